@@ -1,0 +1,47 @@
+#include "Application.h"
+
+#include <unistd.h>
+
+#include <array>
+
+namespace nbx {
+
+void Application::ShowMessage(const std::string& text) const {
+    services_.dialogs.ShowMessage(Title, text);
+}
+
+void Application::ShowException(const std::exception& e) const {
+    std::string message = e.what();
+    if (message.empty() || message.back() != '.')
+        message += '.';
+    services_.dialogs.ShowError(Title, message);
+}
+
+bool Application::HelpCommand(int command, long /*data*/) const {
+    if (command != HELP_CONTENTS)
+        return false;
+    return services_.help.ShowContents(HelpFile);
+}
+
+void Application::Guard(const std::function<void()>& handler) const {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+}
+
+std::string ParamStr0() {
+    std::array<char, 4096> buffer{};
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0)
+        return {};
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
+}
+
+std::string ExtractFilePath(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/:");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+}  // namespace nbx

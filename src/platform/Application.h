@@ -1,0 +1,60 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "Dialogs.h"
+#include "Timer.h"
+
+namespace nbx {
+
+// Help command that opens a help file on its contents.
+constexpr int HELP_CONTENTS = 3;
+
+// What the application reaches outside itself: dialogs, help, time, and where it runs from.
+struct ApplicationServices {
+    Dialogs& dialogs;
+    HelpViewer& help;
+    TimerService& timers;
+    Clock& clock;
+    // Full path of the running executable (ParamStr(0)); the score file lives beside it.
+    std::string exeName;
+};
+
+// The application object: its title, its help file and the services every window uses.
+class Application {
+  public:
+    explicit Application(ApplicationServices services) : services_(std::move(services)) {}
+
+    std::string Title;
+    std::string HelpFile;
+
+    Dialogs& GetDialogs() const { return services_.dialogs; }
+    TimerService& Timers() const { return services_.timers; }
+    const Clock& GetClock() const { return services_.clock; }
+    const std::string& ExeName() const { return services_.exeName; }
+
+    // Shows a message box titled with the application title, with `text`.
+    void ShowMessage(const std::string& text) const;
+    // Shows an exception's message in an error box titled with the application title; a full
+    // stop is added when the message does not end in one.
+    void ShowException(const std::exception& e) const;
+    // Passes a help command to the help viewer for HelpFile. Only HELP_CONTENTS is known.
+    bool HelpCommand(int command, long data) const;
+
+    // Runs `handler`; an exception that escapes it is shown with ShowException and the rest of
+    // the handler is skipped.
+    void Guard(const std::function<void()>& handler) const;
+
+  private:
+    ApplicationServices services_;
+};
+
+// Full path of the running executable.
+std::string ParamStr0();
+
+// The path up to and including its last "/" (the folder separator here) or ":"; empty if neither.
+std::string ExtractFilePath(const std::string& path);
+
+}  // namespace nbx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace nbx {
+
+// Modal dialogs. A real dialog runs a nested event loop, so timers go on ticking while it is open.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // A message box titled `title` without an icon and with one OK button; line feeds break lines
+    // and tabs expand to standard tab stops. Returns when closed.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    // A one-line input box holding `defaultText` (at most 255 characters) with OK and Cancel.
+    // Returns the edited text on OK, `defaultText` on Cancel or close.
+    virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& defaultText) = 0;
+    // An error box titled `title` with an error icon.
+    virtual void ShowError(const std::string& title, const std::string& message) = 0;
+};
+
+// The help viewer: opens a help file on its contents, in a window that does not block the game.
+class HelpViewer {
+  public:
+    virtual ~HelpViewer() = default;
+    // Returns false when the viewer could not open the file; it reports that itself.
+    virtual bool ShowContents(const std::string& helpFile) = 0;
+};
+
+// Longest text the input box accepts.
+constexpr int kInputBoxMaxLength = 255;
+
+}  // namespace nbx

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Components.h"
+
+namespace nbx {
+
+// A top-level window: its client area, caption, focus and the creation and destruction events.
+class Form : public Control {
+  public:
+    using Control::Control;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption) { Assign(caption_, caption); }
+
+    // The control holding the keyboard focus, or none (then the form itself has it).
+    Control* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(Control* control) { Assign(activeControl_, control); }
+
+    // A typed character goes to the control with the focus, or to the form's own OnKeyPress
+    // when no control has it.
+    void DeliverKey(char key);
+
+    // Asks the window to close; the binding ends the message loop (headless: just records it).
+    void Close();
+    bool CloseRequested() const { return closeRequested_; }
+    std::function<void()> OnCloseRequested;
+
+    NotifyEvent OnCreate;
+    NotifyEvent OnDestroy;
+
+  private:
+    std::string caption_;
+    Control* activeControl_ = nullptr;
+    bool closeRequested_ = false;
+};
+
+}  // namespace nbx

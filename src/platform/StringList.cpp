@@ -1,0 +1,58 @@
+#include "StringList.h"
+
+#include <stdexcept>
+
+#include "Conversions.h"
+
+namespace nbx {
+
+void StringList::Add(std::string text) {
+    lines_.push_back(std::move(text));
+    Changed();
+}
+
+void StringList::Insert(int index, std::string text) {
+    if (index < 0 || index > Count())
+        throw std::out_of_range("List index out of bounds");
+    lines_.insert(lines_.begin() + index, std::move(text));
+    Changed();
+}
+
+void StringList::Delete(int index) {
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("List index out of bounds");
+    lines_.erase(lines_.begin() + index);
+    Changed();
+}
+
+void StringList::Clear() {
+    if (lines_.empty())
+        return;
+    lines_.clear();
+    Changed();
+}
+
+int StringList::IndexOf(std::string_view text) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (SameText(lines_[static_cast<std::size_t>(i)], text))
+            return i;
+    }
+    return -1;
+}
+
+std::string StringList::Values(std::string_view key) const {
+    for (const std::string& line : lines_) {
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos && SameText(std::string_view(line).substr(0, eq), key)) {
+            return line.substr(eq + 1);
+        }
+    }
+    return {};
+}
+
+void StringList::Changed() const {
+    if (OnChange)
+        OnChange();
+}
+
+}  // namespace nbx

@@ -1,0 +1,20 @@
+// Quit, About and Help.
+#include "NibbloxUnit.h"
+
+std::string AboutText() {
+    return std::string("<< Nibblox >> ver.0.03\n\n") + "BIN to HEX Conversion Trainer\n\n" +
+           "Written in C++20 with Qt 6 Widgets\n" + "(C) 2026 The Nibblox developers";
+}
+
+void TNibbloxForm::mnQuitClick(nbx::Component& /*Sender*/) {
+    Close();
+}
+
+void TNibbloxForm::mnAboutClick(nbx::Component& /*Sender*/) {
+    App().ShowMessage(AboutText());
+}
+
+void TNibbloxForm::mnUsageClick(nbx::Component& /*Sender*/) {
+    App().HelpFile = kHelpFileName;
+    App().HelpCommand(nbx::HELP_CONTENTS, 0);
+}

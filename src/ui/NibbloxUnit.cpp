@@ -1,0 +1,74 @@
+#include "NibbloxUnit.h"
+
+TNibbloxForm::TNibbloxForm(nbx::Application& app) : RecordsForm(app) {
+    BuildLayout();
+    WireEvents();
+    App().Guard([this] {
+        if (OnCreate)
+            OnCreate(*this);
+    });
+}
+
+TNibbloxForm::~TNibbloxForm() {
+    App().Guard([this] {
+        if (OnDestroy)
+            OnDestroy(*this);
+    });
+}
+
+std::array<nbx::SpeedButton*, 16> TNibbloxForm::KeypadButtons() {
+    return {&SpdBtn0, &SpdBtn1, &SpdBtn2,  &SpdBtn3,  &SpdBtn4,  &SpdBtn5,  &SpdBtn6,  &SpdBtn7,
+            &SpdBtn8, &SpdBtn9, &SpdBtn10, &SpdBtn11, &SpdBtn12, &SpdBtn13, &SpdBtn14, &SpdBtn15};
+}
+
+std::array<nbx::Control*, 9> TNibbloxForm::TopLevelControls() {
+    return {&LabelChar, &EdScore,   &LBox1,  &LBox2,      &LBox3,
+            &PanelKey,  &PanelHead, &StsBar, &BitBtnStart};
+}
+
+void TNibbloxForm::WireEvents() {
+    OnCreate = [this](nbx::Component& s) { FormCreate(s); };
+    OnDestroy = [this](nbx::Component& s) { FormDestroy(s); };
+
+    auto keyPress = [this](nbx::Component& s, char& key) { FormKeyPress(s, key); };
+    OnKeyPress = keyPress;
+    EdScore.OnKeyPress = keyPress;
+    BitBtnStart.OnKeyPress = keyPress;
+    for (nbx::ListBox* column : Columns()) column->OnKeyPress = keyPress;
+
+    LBox1.OnDrawItem = [this](nbx::ListBox& c, int i, nbx::Rect r) { LBox1DrawItem(c, i, r); };
+    LBox2.OnDrawItem = [this](nbx::ListBox& c, int i, nbx::Rect r) { LBox2DrawItem(c, i, r); };
+    LBox3.OnDrawItem = [this](nbx::ListBox& c, int i, nbx::Rect r) { LBox3DrawItem(c, i, r); };
+
+    for (nbx::SpeedButton* button : KeypadButtons()) {
+        button->OnClick = [this](nbx::Component& s) { SpdBtn0Click(s); };
+        button->OnMouseDown = [this](nbx::Component& s, nbx::MouseButton b, int x, int y) {
+            SpdBtn0MouseDown(s, b, x, y);
+        };
+        button->OnMouseUp = [this](nbx::Component& s, nbx::MouseButton b, int x, int y) {
+            SpdBtn0MouseUp(s, b, x, y);
+        };
+    }
+
+    auto start = [this](nbx::Component& s) { mnStartClick(s); };
+    BitBtnStart.OnClick = start;
+    mnStart.OnClick = start;
+    mnQuit.OnClick = [this](nbx::Component& s) { mnQuitClick(s); };
+    mnNoColor.OnClick = [this](nbx::Component& s) { mnNoColorClick(s); };
+    mnRensa.OnClick = [this](nbx::Component& s) { mnRensaClick(s); };
+    mnAbout.OnClick = [this](nbx::Component& s) { mnAboutClick(s); };
+    mnUsage.OnClick = [this](nbx::Component& s) { mnUsageClick(s); };
+}
+
+void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
+    mnLoadIni.Click();
+    for (nbx::ListBox* column : Columns()) column->Items.Clear();
+    ColourColumns(1);
+    SeedRandom();
+}
+
+void TNibbloxForm::FormDestroy(nbx::Component& /*Sender*/) {
+    RecordUnfinishedGame();
+    mnSaveIni.Click();
+    RankList.reset();
+}
