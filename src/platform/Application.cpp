@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "Form.h"
+
 namespace nbx {
 
 void Application::ShowMessage(const std::string& text) const {
@@ -29,6 +31,11 @@ void Application::Guard(const std::function<void()>& handler) const {
     } catch (const std::exception& e) {
         ShowException(e);
     }
+}
+
+void Application::Run() const {
+    if (mainForm_ != nullptr && MessageLoop)
+        MessageLoop(*mainForm_);
 }
 
 std::string ParamStr0() {

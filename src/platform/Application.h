@@ -2,12 +2,15 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Dialogs.h"
 #include "Timer.h"
 
 namespace nbx {
+
+class Form;
 
 // Help command that opens a help file on its contents.
 constexpr int HELP_CONTENTS = 3;
@@ -47,8 +50,24 @@ class Application {
     // the handler is skipped.
     void Guard(const std::function<void()>& handler) const;
 
+    // Creates a window of class F in `variable`; the first window so created becomes the main
+    // window.
+    template <typename F>
+    void CreateForm(std::unique_ptr<F>& variable) {
+        variable = std::make_unique<F>(*this);
+        if (mainForm_ == nullptr)
+            mainForm_ = variable.get();
+    }
+    Form* MainForm() const { return mainForm_; }
+
+    // Shows the main window and runs the message loop until it is closed. The loop belongs to
+    // the window system's binding, which installs it here; without one Run returns at once.
+    void Run() const;
+    std::function<void(Form& mainForm)> MessageLoop;
+
   private:
     ApplicationServices services_;
+    Form* mainForm_ = nullptr;
 };
 
 // Full path of the running executable.

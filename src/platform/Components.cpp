@@ -14,6 +14,24 @@ void Control::SetBounds(int left, int top, int width, int height) {
     Changed();
 }
 
+bool Control::CanFocus() const {
+    if (!tabStop_)
+        return false;
+    for (const Control* c = this; c != nullptr; c = c->parent_) {
+        if (!c->visible_ || !c->enabled_)
+            return false;
+    }
+    return true;
+}
+
+void Control::SetParent(Control* parent) {
+    if (parent_ != nullptr)
+        std::erase(parent_->controls_, this);
+    parent_ = parent;
+    if (parent_ != nullptr)
+        parent_->controls_.push_back(this);
+}
+
 void Control::SetFontColor(TColor color) {
     FontSpec font = font_;
     font.Color = color;

@@ -81,12 +81,21 @@ class Control : public Component {
     void SetVisible(bool visible) { Assign(visible_, visible); }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { Assign(enabled_, enabled); }
-    // Tab order among the focusable controls; -1 for a control that never takes the focus.
+    // Place among the parent's controls when Tab moves the focus; -1 for none.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+    // Whether Tab stops at this control; only such controls ever take the keyboard focus.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool on) { tabStop_ = on; }
+    // Takes the focus only with a tab stop, while it and every parent are enabled and visible.
+    bool CanFocus() const;
 
     Control* Parent() const { return parent_; }
-    void SetParent(Control* parent) { parent_ = parent; }
+    // Makes this control a child of `parent`, above the children it already has. Children live
+    // as long as their parent.
+    void SetParent(Control* parent);
+    // The direct children in creation order: a later one lies above an earlier one.
+    const std::vector<Control*>& Controls() const { return controls_; }
 
     // Raised for each typed character while this control holds the keyboard focus.
     KeyPressEvent OnKeyPress;
@@ -99,7 +108,9 @@ class Control : public Component {
     bool visible_ = true;
     bool enabled_ = true;
     int tabOrder_ = -1;
+    bool tabStop_ = false;
     Control* parent_ = nullptr;
+    std::vector<Control*> controls_;
 };
 
 class Label : public Control {
@@ -111,11 +122,15 @@ class Label : public Control {
     void SetTextAlignment(Alignment a) { Assign(alignment_, a); }
     bool CenteredVertically() const { return centeredVertically_; }
     void SetCenteredVertically(bool on) { Assign(centeredVertically_, on); }
+    // Sized to its text: the label grows to show its whole caption in its own font.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on) { Assign(autoSize_, on); }
 
   private:
     std::string caption_;
     Alignment alignment_ = Alignment::Left;
     bool centeredVertically_ = false;
+    bool autoSize_ = false;
 };
 
 class Panel : public Control {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Components.h"
 
 namespace nbx {
 
-// A top-level window: its client area, caption, focus and the creation and destruction events.
+// A top-level window: its client area, caption, menu bar, focus and the creation and
+// destruction events.
 class Form : public Control {
   public:
     using Control::Control;
@@ -15,9 +17,20 @@ class Form : public Control {
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) { Assign(caption_, caption); }
 
+    // The menu bar: a MenuItem whose items are the menus; none by default.
+    MenuItem* Menu() const { return menu_; }
+    void SetMenu(MenuItem* menu) { menu_ = menu; }
+
     // The control holding the keyboard focus, or none (then the form itself has it).
     Control* ActiveControl() const { return activeControl_; }
     void SetActiveControl(Control* control) { Assign(activeControl_, control); }
+
+    // The controls that can take the focus, in the order Tab visits them: each parent's
+    // children by TabOrder, a child's own children right after it.
+    std::vector<Control*> TabOrderList() const;
+    // Moves the focus to the next (or previous) control of the tab order, wrapping around;
+    // what Tab and Shift+Tab do.
+    void SelectNext(bool forward = true);
 
     // A typed character goes to the control with the focus, or to the form's own OnKeyPress
     // when no control has it.
@@ -33,6 +46,7 @@ class Form : public Control {
 
   private:
     std::string caption_;
+    MenuItem* menu_ = nullptr;
     Control* activeControl_ = nullptr;
     bool closeRequested_ = false;
 };

@@ -49,18 +49,18 @@ void TNibbloxForm::BuildLayout() {
     EdScore.SetFont(Font());
     EdScore.SetColor(nbx::clWhite);
     EdScore.SetTabOrder(4);
+    EdScore.SetTabStop(true);
 
-    // The columns.
-    int left = 8;
+    // The columns: disabled and without a tab stop, so they never take the focus.
+    int order = 0;
     for (nbx::ListBox* column : Columns()) {
         column->SetParent(this);
-        column->SetBounds(left, 56, 49, 185);
+        column->SetBounds(8 + 48 * order, 56, 49, 185);
         column->SetColor(nbx::clSilver);
         column->SetFont({kTerminal, 19, true, nbx::clWindowText});
         column->SetItemHeight(18);
         column->SetEnabled(false);
-        column->SetTabOrder(-1);  // disabled: never focused (design order 0 to 2)
-        left += 48;
+        column->SetTabOrder(order++);
     }
     for (const char* sample : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1000"}) {
         LBox1.Items.Add(sample);
@@ -71,6 +71,7 @@ void TNibbloxForm::BuildLayout() {
     PanelKey.SetBounds(160, 56, 97, 97);
     PanelKey.SetColor(nbx::clGreen);
     PanelKey.SetFont(Font());
+    PanelKey.SetTabOrder(3);
     for (int v = 0; v < 16; ++v) {
         nbx::SpeedButton& button = *KeypadButtons()[static_cast<std::size_t>(v)];
         button.SetParent(&PanelKey);
@@ -85,6 +86,7 @@ void TNibbloxForm::BuildLayout() {
     PanelHead.SetBounds(0, 0, 265, 49);
     PanelHead.SetColor(kWindowColor);
     PanelHead.SetFont(Font());
+    PanelHead.SetTabOrder(5);
     PlaceLabel(Label3, PanelHead, 8, 5, 80, 12, "HIGH SCORE");
     PlaceLabel(LabelHscore, PanelHead, 16, 22, 65, 19, "0");
     PlaceLabel(Label1, PanelHead, 112, 5, 44, 12, "SCORE");
@@ -94,6 +96,7 @@ void TNibbloxForm::BuildLayout() {
     for (nbx::Label* caption : {&Label1, &Label2, &Label3}) {
         caption->SetColor(kWindowColor);
         caption->SetFont(Gothic(12, true));
+        caption->SetAutoSize(true);
     }
     LabelHscore.SetColor(8421440);
     LabelHscore.SetFont(Gothic(19, true, nbx::clYellow));
@@ -115,6 +118,7 @@ void TNibbloxForm::BuildLayout() {
     BitBtnStart.SetCaption("START");
     BitBtnStart.SetFont(Gothic(16, true, nbx::clBlue));
     BitBtnStart.SetTabOrder(7);
+    BitBtnStart.SetTabStop(true);
 
     // The timer starts idle at the base interval.
     Timer1.SetEnabled(false);
@@ -149,6 +153,7 @@ void TNibbloxForm::BuildLayout() {
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);
+    SetMenu(&MainMenu);
 
     SetActiveControl(&EdScore);
 }
