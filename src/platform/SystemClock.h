@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ctime>
+
+#include "Timer.h"
+
+namespace nbx {
+
+// The real calendar clock.
+class SystemClock : public Clock {
+  public:
+    long long CalendarSeconds() const override {
+        return static_cast<long long>(std::time(nullptr));
+    }
+};
+
+}  // namespace nbx

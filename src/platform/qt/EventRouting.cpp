@@ -1,0 +1,44 @@
+#include "EventRouting.h"
+
+namespace nbx::qt {
+
+void RouteEvent(const Application& app, const std::function<void()>& handler) {
+    try {
+        app.Guard(handler);
+    } catch (...) {
+        app.GetDialogs().ShowError(app.Title, "Unknown exception.");
+    }
+}
+
+void DeliverTypedCharacters(Control& control, const QKeyEvent& event, const Application& app) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier))
+        return;
+    for (const char32_t codePoint : event.text().toUcs4()) {
+        char key = static_cast<char>(codePoint);
+        if (codePoint >= 0x80)
+            key = QString::fromUcs4(&codePoint, 1).toUtf8().front();
+        RouteEvent(app, [&control, key] {
+            char typed = key;
+            control.KeyPress(typed);
+        });
+    }
+}
+
+bool ToMouseButton(Qt::MouseButton qtButton, MouseButton& button) {
+    switch (qtButton) {
+        case Qt::LeftButton:
+            button = MouseButton::Left;
+            return true;
+        case Qt::RightButton:
+            button = MouseButton::Right;
+            return true;
+        case Qt::MiddleButton:
+            button = MouseButton::Middle;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace nbx::qt

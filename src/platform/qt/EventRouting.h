@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <functional>
+
+#include "platform/Application.h"
+#include "platform/Components.h"
+
+namespace nbx::qt {
+
+// Runs a handler reached from a Qt event under the application's guard. Nothing escapes into
+// Qt's event loop: an exception of any other kind is shown as an unknown error.
+void RouteEvent(const Application& app, const std::function<void()>& handler);
+
+// Hands each character that a key press typed to `control`'s OnKeyPress, one call a character,
+// auto-repeated presses included. Keys that type nothing (arrows, Shift) and Alt combinations,
+// which belong to the menu bar, deliver nothing. A character beyond ASCII arrives as the first
+// byte of its UTF-8 form.
+void DeliverTypedCharacters(Control& control, const QKeyEvent& event, const Application& app);
+
+// The mouse button of a Qt event; false for buttons beyond left, right and middle.
+bool ToMouseButton(Qt::MouseButton qtButton, MouseButton& button);
+
+}  // namespace nbx::qt

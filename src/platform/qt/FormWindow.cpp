@@ -1,0 +1,187 @@
+#include "FormWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+
+#include "EventRouting.h"
+#include "FontSubstitutes.h"
+#include "QtText.h"
+
+namespace nbx::qt {
+
+namespace {
+
+// The client area below the menu bar: filled with the form's colour.
+class ClientAreaWidget : public QWidget {
+  public:
+    ClientAreaWidget(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter(this).fillRect(rect(), ToQColor(form_.Color()));
+    }
+
+  private:
+    const Form& form_;
+};
+
+void SyncAction(QAction& action, const MenuItem& item) {
+    action.setText(ToQString(item.Caption()));
+    action.setVisible(item.Visible());
+    // Only a checked item shows a check mark; an unchecked one looks like any other item.
+    action.setCheckable(item.Checked());
+    action.setChecked(item.Checked());
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, const Application& app)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      form_(form),
+      app_(app),
+      client_(new ClientAreaWidget(form, this)) {
+    setObjectName(ToQString(form.Name()));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFont(ResolveFont(form.Font()));
+
+    BuildPeers(form_, *client_);
+    ChainTabOrder();
+    if (form_.Menu() != nullptr)
+        BuildMenu(*form_.Menu(), nullptr);
+
+    Watch(form_, [this] { SyncForm(); });
+    form_.OnCloseRequested = [this] { close(); };
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* /*old*/, QWidget* now) { FollowFocus(now); });
+    SyncForm();
+}
+
+FormWindow::~FormWindow() {
+    // The form outlives its window: it must not reach the peers any more.
+    for (Component* component : watched_) {
+        component->OnPropertyChanged = nullptr;
+        if (auto* listBox = dynamic_cast<ListBox*>(component))
+            listBox->OnItemsChanged = nullptr;
+    }
+    form_.OnCloseRequested = nullptr;
+}
+
+void FormWindow::Watch(Component& component, std::function<void()> sync) {
+    component.OnPropertyChanged = std::move(sync);
+    watched_.push_back(&component);
+}
+
+void FormWindow::BuildPeers(Control& parent, QWidget& parentWidget) {
+    // Created in the controls' order, so that a later control lies above an earlier one.
+    for (Control* control : parent.Controls()) {
+        Peer* peer = CreatePeer(*control, app_, &parentWidget);
+        if (peer == nullptr)
+            continue;
+        peers_[control] = peer;
+        controlsByWidget_[&peer->Widget()] = control;
+        Watch(*control, [peer] { peer->Sync(); });
+        if (auto* listBox = dynamic_cast<ListBox*>(control)) {
+            QWidget* widget = &peer->Widget();
+            listBox->OnItemsChanged = [widget] { widget->update(); };
+        }
+        BuildPeers(*control, peer->Widget());
+    }
+}
+
+void FormWindow::ChainTabOrder() {
+    QWidget* previous = nullptr;
+    for (Control* control : form_.TabOrderList()) {
+        QWidget* widget = PeerWidget(*control);
+        if (widget == nullptr)
+            continue;
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void FormWindow::BuildMenu(MenuItem& parent, QMenu* menu) {
+    for (MenuItem* item : parent.Items()) {
+        QAction* action = nullptr;
+        if (!item->Items().empty() || menu == nullptr) {
+            QMenu* submenu = menu == nullptr ? menuBar()->addMenu(ToQString(item->Caption()))
+                                             : menu->addMenu(ToQString(item->Caption()));
+            submenu->setObjectName(ToQString(item->Name()));
+            action = submenu->menuAction();
+            BuildMenu(*item, submenu);
+        } else {
+            action = menu->addAction(ToQString(item->Caption()));
+            connect(action, &QAction::triggered, this, [this, item, action] {
+                RouteEvent(app_, [item] { item->Click(); });
+                // Qt flips a checkable action by itself; the item alone decides its mark.
+                SyncAction(*action, *item);
+            });
+        }
+        action->setObjectName(ToQString(item->Name()));
+        action->setMenuRole(QAction::NoRole);
+        actions_[item] = action;
+        SyncAction(*action, *item);
+        Watch(*item, [action, item] { SyncAction(*action, *item); });
+    }
+}
+
+QWidget* FormWindow::PeerWidget(const Control& control) const {
+    const auto it = peers_.find(&control);
+    return it == peers_.end() ? nullptr : &it->second->Widget();
+}
+
+QAction* FormWindow::MenuAction(const MenuItem& item) const {
+    const auto it = actions_.find(&item);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void FormWindow::SyncForm() {
+    setWindowTitle(ToQString(form_.Caption()));
+    client_->setFixedSize(form_.Width(), form_.Height());
+    client_->update();
+    if (form_.ActiveControl() != nullptr) {
+        QWidget* focus = PeerWidget(*form_.ActiveControl());
+        if (focus != nullptr && !focus->hasFocus())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::FollowFocus(QWidget* focused) {
+    const auto it = controlsByWidget_.find(focused);
+    if (it != controlsByWidget_.end())
+        form_.SetActiveControl(it->second);
+}
+
+void FormWindow::ShowCentred() {
+    adjustSize();
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - rect().center());
+    SyncForm();
+    show();
+    activateWindow();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the message loop, nested dialog loops included; nothing
+    // refuses the close.
+    event->accept();
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // Reached only while no control holds the focus: the form itself takes the character.
+    DeliverTypedCharacters(form_, *event, app_);
+    event->accept();
+}
+
+}  // namespace nbx::qt

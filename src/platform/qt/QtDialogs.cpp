@@ -1,0 +1,127 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "QtText.h"
+
+namespace nbx::qt {
+
+namespace {
+
+// A box wider than this share of the screen wraps its lines instead.
+constexpr double kWidestShareOfScreen = 0.8;
+
+QScreen* ScreenOfActiveWindow() {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
+}
+
+// A plain-text label; tabs expand and the text never turns into markup or a link.
+QLabel* PlainTextLabel(const std::string& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // keeps the label's tab expansion
+    label->setText(ToQString(text));
+    const int widest = static_cast<int>(ScreenOfActiveWindow()->availableGeometry().width() *
+                                        kWidestShareOfScreen);
+    if (label->sizeHint().width() > widest) {
+        label->setWordWrap(true);
+        label->setFixedWidth(widest);
+    }
+    return label;
+}
+
+void SetUpDialog(QDialog& dialog, const std::string& title) {
+    dialog.setWindowTitle(ToQString(title));
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+int ExecCentred(QDialog& dialog) {
+    dialog.adjustSize();
+    const QRect available = ScreenOfActiveWindow()->availableGeometry();
+    dialog.move(available.center() - dialog.rect().center());
+    return dialog.exec();
+}
+
+// A message box: an optional icon, the text and one OK button.
+void ShowBox(const std::string& title, const std::string& text, QStyle::StandardPixmap icon,
+             bool withIcon) {
+    QDialog dialog(QApplication::activeWindow());
+    SetUpDialog(dialog, title);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(16);
+    if (withIcon) {
+        auto* iconLabel = new QLabel(&dialog);
+        const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        iconLabel->setPixmap(dialog.style()->standardIcon(icon).pixmap(size, size));
+        body->addWidget(iconLabel, 0, Qt::AlignTop);
+    }
+    QLabel* textLabel = PlainTextLabel(text, &dialog);
+    textLabel->setObjectName(kDialogTextName);
+    body->addWidget(textLabel, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    ok->setMinimumWidth(75);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(16);
+    layout->addLayout(body);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    ok->setFocus();
+    ExecCentred(dialog);
+}
+
+}  // namespace
+
+void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
+    ShowBox(title, text, QStyle::SP_MessageBoxInformation, false);
+}
+
+void QtDialogs::ShowError(const std::string& title, const std::string& message) {
+    ShowBox(title, message, QStyle::SP_MessageBoxCritical, true);
+}
+
+std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText) {
+    QDialog dialog(QApplication::activeWindow());
+    SetUpDialog(dialog, caption);
+    QLabel* promptLabel = PlainTextLabel(prompt, &dialog);
+    promptLabel->setObjectName(kDialogTextName);
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(kDialogEditName);
+    edit->setMaxLength(kInputBoxMaxLength);
+    edit->setText(ToQString(defaultText));
+    edit->selectAll();
+    edit->setMinimumWidth(240);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(promptLabel);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    edit->setFocus();
+    if (ExecCentred(dialog) != QDialog::Accepted)
+        return defaultText;
+    return ToStdString(edit->text());
+}
+
+}  // namespace nbx::qt

@@ -1,0 +1,34 @@
+#include "QtPlatform.h"
+
+#include "EventRouting.h"
+#include "FormWindow.h"
+#include "platform/Form.h"
+
+namespace nbx::qt {
+
+QtPlatform::QtPlatform(int& argc, char** argv)
+    : qtApp_(argc, argv),
+      help_(ExtractFilePath(ParamStr0())),
+      app_(ApplicationServices{dialogs_, help_, timers_, clock_, ParamStr0()}),
+      signals_([this] { CloseMainForm(); }) {
+    // The main window's close ends the loop itself; other windows (help) never do.
+    QApplication::setQuitOnLastWindowClosed(false);
+    timers_.SetApplication(&app_);
+    app_.MessageLoop = [this](Form& mainForm) { RunMessageLoop(mainForm); };
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::RunMessageLoop(Form& mainForm) {
+    FormWindow window(mainForm, app_);
+    window.ShowCentred();
+    QApplication::exec();
+    timers_.Halt();
+}
+
+void QtPlatform::CloseMainForm() {
+    if (Form* mainForm = app_.MainForm())
+        RouteEvent(app_, [mainForm] { mainForm->Close(); });
+}
+
+}  // namespace nbx::qt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "QtDialogs.h"
+#include "QtHelpViewer.h"
+#include "QtTimerService.h"
+#include "TerminationSignals.h"
+#include "platform/Application.h"
+#include "platform/SystemClock.h"
+
+namespace nbx::qt {
+
+// Everything the game needs from the desktop, on Qt: the Qt application, dialogs, the help
+// viewer, timers, the clock and the application object, whose Run shows the main form in a
+// FormWindow and runs Qt's event loop until the window closes. Create it first in main and let it
+// go last, after the main form.
+class QtPlatform {
+  public:
+    QtPlatform(int& argc, char** argv);
+    ~QtPlatform();
+
+    Application& App() { return app_; }
+
+  private:
+    void RunMessageLoop(Form& mainForm);
+    void CloseMainForm();
+
+    QApplication qtApp_;
+    QtDialogs dialogs_;
+    QtHelpViewer help_;
+    QtTimerService timers_;
+    SystemClock clock_;
+    Application app_;
+    TerminationSignals signals_;
+};
+
+}  // namespace nbx::qt

@@ -1,0 +1,57 @@
+#include "TerminationSignals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <array>
+#include <cerrno>
+
+namespace nbx::qt {
+
+namespace {
+
+constexpr std::array<int, 3> kSignals{SIGTERM, SIGINT, SIGHUP};
+// Written by the signal handler, read on the event loop.
+int wakePipe[2] = {-1, -1};
+
+}  // namespace
+
+void TerminationSignals::Handler(int /*signal*/) {
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+TerminationSignals::TerminationSignals(std::function<void()> onSignal)
+    : onSignal_(std::move(onSignal)) {
+    if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char buffer[64];
+        while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+        }
+        onSignal_();
+    });
+    struct sigaction action = {};
+    action.sa_handler = &TerminationSignals::Handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        sigaction(kSignals[i], &action, &previous_[i]);
+}
+
+TerminationSignals::~TerminationSignals() {
+    if (notifier_ == nullptr)
+        return;
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        sigaction(kSignals[i], &previous_[i], nullptr);
+    delete notifier_;
+    close(wakePipe[0]);
+    close(wakePipe[1]);
+    wakePipe[0] = wakePipe[1] = -1;
+}
+
+}  // namespace nbx::qt
