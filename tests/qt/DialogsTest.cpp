@@ -1,0 +1,125 @@
+// The Qt dialogs: plain text, tab stops, the input box's limit, and time going on behind them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/Components.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtTimerService.h"
+
+namespace {
+
+// Runs `inspect` on the modal dialog as soon as it is open; `inspect` closes it.
+void WhenDialogOpens(std::function<void(QDialog&)> inspect) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            inspect(*dialog);
+        }
+    });
+    poll->start();
+}
+
+QLabel& TextOf(QDialog& dialog) {
+    return *dialog.findChild<QLabel*>(nbx::qt::kDialogTextName);
+}
+
+// The right edge of the ink on each of the first `lines` lines of a rendered label.
+std::vector<int> RightInkEdges(QLabel& label, int lines) {
+    const QImage image = label.grab().toImage().scaled(label.size());
+    const int lineHeight = label.fontMetrics().lineSpacing();
+    std::vector<int> edges(static_cast<std::size_t>(lines), -1);
+    for (int line = 0; line < lines; ++line) {
+        for (int y = line * lineHeight; y < (line + 1) * lineHeight && y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 100)
+                    edges[static_cast<std::size_t>(line)] =
+                        std::max(edges[static_cast<std::size_t>(line)], x);
+            }
+        }
+    }
+    return edges;
+}
+
+TEST(QtDialogs, MessageShowsMarkupLiterallyUnderItsTitle) {
+    nbx::qt::QtDialogs dialogs;
+    const QString name = "<b>x</b> & <i>y</i>";
+    bool inspected = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        QLabel& text = TextOf(dialog);
+        EXPECT_EQ(dialog.windowTitle(), "Nibblox");
+        EXPECT_EQ(text.textFormat(), Qt::PlainText);
+        EXPECT_EQ(text.text(), "1 : \t0005  " + name);
+        // Shown as markup, only "x y" would take room.
+        EXPECT_GE(text.sizeHint().width(), text.fontMetrics().horizontalAdvance(name));
+        inspected = true;
+        dialog.accept();
+    });
+    dialogs.ShowMessage("Nibblox", "1 : \t0005  <b>x</b> & <i>y</i>");
+    EXPECT_TRUE(inspected);
+}
+
+TEST(QtDialogs, TabsExpandToCommonTabStops) {
+    nbx::qt::QtDialogs dialogs;
+    std::vector<int> edges;
+    WhenDialogOpens([&](QDialog& dialog) {
+        edges = RightInkEdges(TextOf(dialog), 2);
+        dialog.accept();
+    });
+    dialogs.ShowMessage("Nibblox", "1 : \t0000\n10 : \t0000\n");
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_GT(edges[0], 0);
+    EXPECT_EQ(edges[0], edges[1]) << "the scores stand in one column";
+}
+
+TEST(QtDialogs, InputBoxTakesAtMost255CharactersAndCancelGivesTheDefault) {
+    nbx::qt::QtDialogs dialogs;
+    WhenDialogOpens([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Ranking 3");
+        EXPECT_EQ(TextOf(dialog).text(), "What's your name??");
+        auto* edit = dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName);
+        QTest::keyClicks(edit, QString(300, 'n') + "<b>");
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.InputBox("Ranking 3", "What's your name??", ""), std::string(255, 'n'));
+
+    WhenDialogOpens([](QDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName), "Ann");
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.InputBox("Ranking 1", "What's your name??", "def"), "def");
+
+    WhenDialogOpens([](QDialog& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName), "<b>Ann</b>");
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.InputBox("Ranking 1", "What's your name??", ""), "<b>Ann</b>");
+}
+
+TEST(QtDialogs, TimersKeepTickingWhileABoxIsOpen) {
+    nbx::qt::QtTimerService timers;
+    nbx::Timer timer("Timer1", timers);
+    int ticks = 0;
+    timer.OnTimer = [&](nbx::Component&) { ++ticks; };
+    timer.SetInterval(5);
+    timer.SetEnabled(true);
+
+    nbx::qt::QtDialogs dialogs;
+    WhenDialogOpens([&](QDialog& dialog) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+        dialog.accept();
+    });
+    dialogs.ShowMessage("Nibblox", "<< Nibblox >>");
+    EXPECT_GE(ticks, 3);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include "platform/Conversions.h"
+
+void WindowFixture::SetUp() {
+    CreateForm();
+    window_ = std::make_unique<nbx::qt::FormWindow>(Form(), *app_);
+    window_->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowFixture::TearDown() {
+    window_.reset();
+    DestroyForm();
+}
+
+QWidget& WindowFixture::PeerOf(const nbx::Control& control) {
+    QWidget* widget = window_->PeerWidget(control);
+    EXPECT_NE(widget, nullptr) << control.Name();
+    return *widget;
+}
+
+void WindowFixture::Type(Qt::Key key, char text) {
+    // Through the window system, as a real key press: Qt routes it to the focus widget.
+    QTest::sendKeyEvent(QTest::KeyAction::Click, window_->windowHandle(), key, text,
+                        Qt::NoModifier);
+}
+
+void WindowFixture::Type(char text) {
+    Type(static_cast<Qt::Key>(QChar(text).toUpper().unicode()), text);
+}
+
+void WindowFixture::Press(const nbx::Control& control, Qt::MouseButton button) {
+    QTest::mousePress(&PeerOf(control), button);
+}
+
+void WindowFixture::Release(const nbx::Control& control, Qt::MouseButton button) {
+    QTest::mouseRelease(&PeerOf(control), button);
+}
+
+void WindowFixture::Click(const nbx::Control& control, Qt::MouseButton button) {
+    QTest::mouseClick(&PeerOf(control), button);
+}
+
+void WindowFixture::Fill(nbx::ListBox& column, std::initializer_list<int> values) {
+    column.Items.Clear();
+    for (int value : values) column.Items.Add(nbx::IntToStr(value));
+    QApplication::processEvents();
+}

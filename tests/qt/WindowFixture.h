@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTest>
+#include <memory>
+
+#include "platform/qt/FormWindow.h"
+#include "support/FormFixture.h"
+
+// The headless window with its Qt window shown on the offscreen screen: real widgets, keys and
+// clicks; the virtual clock and scripted dialogs of FormFixture behind them.
+class WindowFixture : public FormFixture {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    nbx::qt::FormWindow& Window() { return *window_; }
+    QWidget& PeerOf(const nbx::Control& control);
+
+    // A key typed on the keyboard, delivered by Qt to whichever widget has the focus.
+    void Type(Qt::Key key, char text);
+    void Type(char text);
+    void Press(const nbx::Control& control, Qt::MouseButton button);
+    void Release(const nbx::Control& control, Qt::MouseButton button);
+    void Click(const nbx::Control& control, Qt::MouseButton button = Qt::LeftButton);
+
+    // Puts `values` into `column` (as the tick would) and lets the window repaint.
+    void Fill(nbx::ListBox& column, std::initializer_list<int> values);
+
+    std::unique_ptr<nbx::qt::FormWindow> window_;
+};

@@ -1,0 +1,92 @@
+// The window as the player sees it: size, caption, menus, and what lies where.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "WindowFixture.h"
+
+namespace {
+
+using WindowLayout = WindowFixture;
+
+QStringList VisibleTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+TEST_F(WindowLayout, FixedClientAreaCaptionAndNoMaximise) {
+    EXPECT_EQ(Window().ClientArea().size(), QSize(265, 264));
+    EXPECT_EQ(Window().windowTitle(), "Nibblox");
+    EXPECT_EQ(Window().minimumSize(), Window().maximumSize()) << "the user cannot resize it";
+    const Qt::WindowFlags flags = Window().windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
+    const QMenuBar& bar = *Window().menuBar();
+    EXPECT_EQ(VisibleTexts(bar.actions()), QStringList({"Game", "Option", "Help"}));
+    const auto items = [&](const nbx::MenuItem& menu) {
+        return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
+    };
+    EXPECT_EQ(items(Form().mnGame), QStringList({"Start", "Ranking", "Quit"}));
+    EXPECT_EQ(items(Form().mnOption), QStringList({"No Color"}));
+    EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
+
+    EXPECT_FALSE(Window().MenuAction(Form().mnDo)->isVisible());
+    QAction& rensa = *Window().MenuAction(Form().mnRensa);
+    EXPECT_FALSE(rensa.isVisible());
+    EXPECT_TRUE(rensa.isChecked());
+    for (QAction* action : Window().findChildren<QAction*>()) {
+        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        EXPECT_FALSE(action->text().contains('&')) << action->text().toStdString();
+    }
+}
+
+TEST_F(WindowLayout, NoColorChosenDuringAGameKeepsItsMark) {
+    QAction& noColor = *Window().MenuAction(Form().mnNoColor);
+    Form().mnStart.Click();
+    noColor.trigger();
+    EXPECT_FALSE(Form().mnNoColor.Checked());
+    EXPECT_FALSE(noColor.isChecked());
+
+    Form().SeedRandomWith(3);
+    RunUntilGameOver();
+    noColor.trigger();
+    EXPECT_TRUE(Form().mnNoColor.Checked());
+    EXPECT_TRUE(noColor.isChecked());
+}
+
+TEST_F(WindowLayout, ClicksInsideTheHiddenEditLandOnTheKeypad) {
+    QWidget& client = Window().ClientArea();
+    QWidget& edit = PeerOf(Form().EdScore);
+    const QRect area = edit.geometry();
+    for (int y = area.top(); y <= area.bottom(); y += 3) {
+        for (int x = area.left(); x <= area.right(); x += 3) {
+            QWidget* hit = client.childAt(x, y);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_NE(hit, &edit) << x << "," << y;
+            EXPECT_TRUE(hit == &PeerOf(Form().PanelKey) ||
+                        hit->parentWidget() == &PeerOf(Form().PanelKey));
+        }
+    }
+}
+
+TEST_F(WindowLayout, FaceAndScoresFollowTheirControls) {
+    Form().LabelScore.SetCaption("-4");
+    Form().LabelScore.SetFontColor(nbx::clRed);
+    const QImage image = PeerOf(Form().LabelScore).grab().toImage();
+    bool red = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) red |= image.pixelColor(x, y) == QColor(255, 0, 0);
+    }
+    EXPECT_TRUE(red);
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 255, 255));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Typed characters, the keypad, the options and the focus that routes keys to FormKeyPress.
+#include <string>
+
+#include "support/FormFixture.h"
+
+namespace {
+
+class PlayInput : public FormFixture {
+  protected:
+    // A running game whose only value is `item`, in LBox1.
+    void StartWithItem(const std::string& item) {
+        CreateForm();
+        Form().mnStart.Click();
+        Form().LBox1.Items.Add(item);
+    }
+    void EndGame() {
+        Form().SeedRandomWith(7);
+        RunUntilGameOver();
+        ASSERT_FALSE(Form().GameRunning());
+    }
+    nbx::SpeedButton& Key(int value) { return *Form().KeypadButtons()[value]; }
+};
+
+struct TypedCase {
+    char typed;
+    const char* itemInColumn;
+    int expectedScore;
+    const char* expectedFace;
+};
+
+TEST_F(PlayInput, TypedCharacterJudgesItsHexValueDuringAGame) {
+    const TypedCase cases[] = {
+        {'0', "0", 1, "(^^ )"},   {'9', "9", 1, "(^^ )"},   {'a', "10", 1, "(^^ )"},
+        {'A', "10", 1, "(^^ )"},  {'f', "15", 1, "(^^ )"},  {'F', "15", 1, "(^^ )"},
+        {'1', "15", -2, "(-- )"}, {'G', "16", -2, "(-- )"}, {' ', "0", -2, "(-- )"},
+        {'-', "0", -2, "(-- )"},  {'\r', "0", -2, "(-- )"},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        StartWithItem(c.itemInColumn);
+        Form().DeliverKey(c.typed);
+        EXPECT_EQ(Form().State.Score, c.expectedScore);
+        EXPECT_EQ(Form().LabelChar.Caption(), c.expectedFace);
+        EXPECT_EQ(Form().LBox1.Items.Count(), c.expectedScore > 0 ? 0 : 1);
+    }
+}
+
+TEST_F(PlayInput, TypingBetweenGamesChangesNothing) {
+    StartWithItem("5");
+    EndGame();
+    const int score = Form().State.Score;
+    const std::string face = Form().LabelChar.Caption();
+    const int items = Form().LBox1.Items.Count();
+    for (char typed : {'5', 'a', 'x'}) Form().DeliverKey(typed);
+    EXPECT_EQ(Form().State.Score, score);
+    EXPECT_EQ(Form().LabelChar.Caption(), face);
+    EXPECT_EQ(Form().LBox1.Items.Count(), items);
+}
+
+TEST_F(PlayInput, KeypadClickJudgesItsTagOnlyDuringAGame) {
+    StartWithItem("11");
+    Key(11).MouseDown(nbx::MouseButton::Left);
+    EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )") << "a press during a game shows nothing";
+    Key(11).MouseUp(nbx::MouseButton::Left);
+    Key(11).Click();
+    EXPECT_EQ(Form().State.Score, 1);
+    EXPECT_EQ(Form().LBox1.Items.Count(), 0);
+
+    EndGame();
+    const int score = Form().State.Score;
+    Key(3).Click();
+    EXPECT_EQ(Form().State.Score, score);
+}
+
+TEST_F(PlayInput, KeypadPreviewsBinaryDigitsWhileHeldBetweenGames) {
+    CreateForm();
+    for (nbx::MouseButton button :
+         {nbx::MouseButton::Left, nbx::MouseButton::Right, nbx::MouseButton::Middle}) {
+        Key(7).MouseDown(button);
+        EXPECT_EQ(Form().LabelChar.Caption(), "0111");
+        Key(7).MouseUp(button);
+        EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )");
+    }
+    Key(10).MouseDown(nbx::MouseButton::Left);
+    EXPECT_EQ(Form().LabelChar.Caption(), "1010");
+}
+
+TEST_F(PlayInput, KeyPressedDuringAGameAndReleasedAfterItShowsTheHappyFace) {
+    StartWithItem("4");
+    Key(4).MouseDown(nbx::MouseButton::Left);
+    EndGame();
+    const int score = Form().State.Score;
+    Key(4).MouseUp(nbx::MouseButton::Left);
+    Key(4).Click();
+    EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )");
+    EXPECT_EQ(Form().State.Score, score);
+}
+
+TEST_F(PlayInput, NoColorSwitchesOnlyBetweenGamesRensaAlways) {
+    StartWithItem("1");
+    Form().mnNoColor.Click();
+    EXPECT_FALSE(Form().mnNoColor.Checked());
+    Form().mnRensa.Click();
+    EXPECT_FALSE(Form().mnRensa.Checked());
+
+    EndGame();
+    Form().mnNoColor.Click();
+    EXPECT_TRUE(Form().mnNoColor.Checked());
+    Form().mnNoColor.Click();
+    EXPECT_FALSE(Form().mnNoColor.Checked());
+    Form().mnRensa.Click();
+    EXPECT_TRUE(Form().mnRensa.Checked());
+}
+
+TEST_F(PlayInput, OnlyTheHiddenEditAndStartTakeTheFocusAndBothPassKeysOn) {
+    StartWithItem("12");
+    TNibbloxForm& form = Form();
+    EXPECT_EQ(form.ActiveControl(), &form.EdScore);
+    const std::vector<nbx::Control*> expected{&form.EdScore, &form.BitBtnStart};
+    EXPECT_EQ(form.TabOrderList(), expected);
+
+    form.SelectNext();
+    EXPECT_EQ(form.ActiveControl(), &form.BitBtnStart);
+    form.DeliverKey('c');
+    EXPECT_EQ(form.State.Score, 1) << "START passes typed characters to FormKeyPress";
+    form.SelectNext();
+    EXPECT_EQ(form.ActiveControl(), &form.EdScore);
+    form.SelectNext(false);
+    EXPECT_EQ(form.ActiveControl(), &form.BitBtnStart);
+}
+
+}  // namespace
