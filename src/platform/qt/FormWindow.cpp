@@ -60,12 +60,14 @@ FormWindow::FormWindow(Form& form, const Application& app)
 
     Watch(form_, [this] { SyncForm(); });
     form_.OnCloseRequested = [this] { close(); };
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*old*/, QWidget* now) { FollowFocus(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* /*old*/, QWidget* now) { FollowFocus(now); });
     SyncForm();
 }
 
 FormWindow::~FormWindow() {
+    // Qt closes the window as it goes, which moves the focus: no longer ours to follow.
+    disconnect(focusFollower_);
     // The form outlives its window: it must not reach the peers any more.
     for (Component* component : watched_) {
         component->OnPropertyChanged = nullptr;

@@ -49,6 +49,7 @@ class FormWindow : public QMainWindow {
     std::map<const QWidget*, Control*> controlsByWidget_;
     std::map<const MenuItem*, QAction*> actions_;
     std::vector<Component*> watched_;
+    QMetaObject::Connection focusFollower_;
 };
 
 }  // namespace nbx::qt
