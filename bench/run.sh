@@ -12,7 +12,8 @@ runs="${1:-10}"
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" \
-    --target Nibblox bench_bare_window bench_tick_interval bench_key_to_paint >/dev/null
+    --target Nibblox bench_bare_window bench_tick_interval bench_key_to_paint \
+    bench_startup_probe >/dev/null
 bin=build/default
 
 # The game plays in a private copy, so that its score file stays out of the build.
@@ -24,23 +25,19 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY="$display"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 sleep 1
 
 # Prints "<microseconds to the window mapped> <peak resident KiB>" for one start of $1 whose
-# window is titled $2.
+# window is titled $2; a start that fails (the X server refused it) is tried again.
 start_once() {
-    local program=$1 title=$2 started shown pid hwm
-    started=$(date +%s%N)
-    "$program" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do :; done
-    shown=$(date +%s%N)
-    sleep 0.5  # let it settle: the peak includes the first paints
-    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill -TERM "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(((shown - started) / 1000)) $hwm"
+    local attempt
+    for attempt in 1 2 3; do
+        "$bin/bench/bench_startup_probe" "$2" "$1" && return 0
+    done
+    return 1
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }

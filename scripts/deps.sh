@@ -6,7 +6,7 @@
 NIBBLOX_BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev libgl-dev fonts-ipafont-gothic
     fonts-dejavu-core)
 # Screenshots and benchmarks run the game on a virtual X server and drive it.
-NIBBLOX_SCREEN_PACKAGES=(xvfb xdotool imagemagick x11-utils)
+NIBBLOX_SCREEN_PACKAGES=(xvfb xdotool imagemagick x11-utils libx11-dev)
 
 nibblox_missing_packages() {
     local pkg
