@@ -17,20 +17,6 @@ namespace nbx::qt {
 
 namespace {
 
-// What every control shares: place, size, enabled and shown states, font.
-void SyncControl(QWidget& widget, const Control& control) {
-    widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
-    widget.setEnabled(control.Enabled());
-    widget.setVisible(control.Visible());
-    widget.setFont(ResolveFont(control.Font()));
-    widget.update();
-}
-
-void SetUpWidget(QWidget& widget, const Control& control) {
-    widget.setObjectName(ToQString(control.Name()));
-    widget.setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 Qt::Alignment HorizontalAlignment(Alignment alignment) {
     switch (alignment) {
         case Alignment::Right:
@@ -50,6 +36,19 @@ void PaintCaption(QPainter& painter, const QRect& rect, const Control& control,
 }
 
 }  // namespace
+
+void SetUpPeerWidget(QWidget& widget, const Control& control) {
+    widget.setObjectName(ToQString(control.Name()));
+    widget.setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void SyncControl(QWidget& widget, const Control& control) {
+    widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+    widget.setEnabled(control.Enabled());
+    widget.setVisible(control.Visible());
+    widget.setFont(ResolveFont(control.Font()));
+    widget.update();
+}
 
 Peer* CreatePeer(Control& control, const Application& app, QWidget* parent) {
     if (auto* label = dynamic_cast<Label*>(&control))
@@ -71,40 +70,30 @@ Peer* CreatePeer(Control& control, const Application& app, QWidget* parent) {
 
 // --- Label
 
-LabelPeer::LabelPeer(Label& label, QWidget* parent) : QWidget(parent), label_(label) {
-    SetUpWidget(*this, label);
-    Sync();
+LabelPeer::LabelPeer(Label& label, QWidget* parent) : PaintedPeer(label, parent) {
+    LabelPeer::Sync();
 }
 
 void LabelPeer::Sync() {
-    SyncControl(*this, label_);
-    if (label_.AutoSize())
-        resize(QFontMetrics(font()).size(Qt::TextSingleLine, ToQString(label_.Caption())));
+    PaintedPeer::Sync();
+    if (model_.AutoSize())
+        resize(QFontMetrics(font()).size(Qt::TextSingleLine, ToQString(model_.Caption())));
 }
 
 void LabelPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(label_.Color()));
-    painter.setPen(ToQColor(label_.Font().Color));
-    const Qt::Alignment vertical = label_.CenteredVertically() ? Qt::AlignVCenter : Qt::AlignTop;
-    painter.drawText(rect(), HorizontalAlignment(label_.TextAlignment()) | vertical,
-                     ToQString(label_.Caption()));
+    painter.fillRect(rect(), ToQColor(model_.Color()));
+    painter.setPen(ToQColor(model_.Font().Color));
+    const Qt::Alignment vertical = model_.CenteredVertically() ? Qt::AlignVCenter : Qt::AlignTop;
+    painter.drawText(rect(), HorizontalAlignment(model_.TextAlignment()) | vertical,
+                     ToQString(model_.Caption()));
 }
 
 // --- Panel
 
-PanelPeer::PanelPeer(Panel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
-    SetUpWidget(*this, panel);
-    Sync();
-}
-
-void PanelPeer::Sync() {
-    SyncControl(*this, panel_);
-}
-
 void PanelPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(panel_.Color()));
+    painter.fillRect(rect(), ToQColor(model_.Color()));
     DrawRaisedBevel(painter, rect());
 }
 
@@ -112,7 +101,7 @@ void PanelPeer::paintEvent(QPaintEvent* /*event*/) {
 
 EditPeer::EditPeer(Edit& edit, const Application& app, QWidget* parent)
     : QLineEdit(parent), edit_(edit), app_(app) {
-    SetUpWidget(*this, edit);
+    SetUpPeerWidget(*this, edit);
     Sync();
 }
 
@@ -136,19 +125,6 @@ void EditPeer::keyPressEvent(QKeyEvent* event) {
 
 // --- Button
 
-ButtonPeer::ButtonPeer(Button& button, const Application& app, QWidget* parent)
-    : QAbstractButton(parent), button_(button), app_(app) {
-    SetUpWidget(*this, button);
-    connect(this, &QAbstractButton::clicked, this,
-            [this] { RouteEvent(app_, [this] { button_.Click(); }); });
-    Sync();
-}
-
-void ButtonPeer::Sync() {
-    SyncControl(*this, button_);
-    setText(ToQString(button_.Caption()));
-}
-
 void ButtonPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QRect face = rect();
@@ -159,7 +135,7 @@ void ButtonPeer::paintEvent(QPaintEvent* /*event*/) {
     }
     DrawButtonFace(painter, face, isDown());
     const QRect textArea = isDown() ? face.translated(1, 1) : face;
-    PaintCaption(painter, textArea, button_, button_.Caption());
+    PaintCaption(painter, textArea, model_, model_.Caption());
     if (hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
@@ -174,7 +150,7 @@ void ButtonPeer::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    DeliverTypedCharacters(button_, *event, app_);
+    DeliverTypedCharacters(model_, *event, app_);
     QAbstractButton::keyPressEvent(event);  // Space holds the button down
     event->accept();
 }
@@ -186,43 +162,21 @@ void ButtonPeer::keyReleaseEvent(QKeyEvent* event) {
 
 // --- Speed button
 
-SpeedButtonPeer::SpeedButtonPeer(SpeedButton& button, const Application& app, QWidget* parent)
-    : QAbstractButton(parent), button_(button), app_(app) {
-    SetUpWidget(*this, button);
-    setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractButton::clicked, this,
-            [this] { RouteEvent(app_, [this] { button_.Click(); }); });
-    Sync();
-}
-
-void SpeedButtonPeer::Sync() {
-    SyncControl(*this, button_);
-    setText(ToQString(button_.Caption()));
-}
-
 void SpeedButtonPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     DrawButtonFace(painter, rect(), isDown());
-    PaintCaption(painter, isDown() ? rect().translated(1, 1) : rect(), button_, button_.Caption());
+    PaintCaption(painter, isDown() ? rect().translated(1, 1) : rect(), model_, model_.Caption());
 }
 
 void SpeedButtonPeer::mousePressEvent(QMouseEvent* event) {
-    MouseButton button;
-    if (ToMouseButton(event->button(), button)) {
-        const QPoint at = event->position().toPoint();
-        RouteEvent(app_, [&] { button_.MouseDown(button, at.x(), at.y()); });
-    }
+    Report(*event, &SpeedButton::MouseDown);
     if (event->button() == Qt::LeftButton)
         QAbstractButton::mousePressEvent(event);
     event->accept();
 }
 
 void SpeedButtonPeer::mouseReleaseEvent(QMouseEvent* event) {
-    MouseButton button;
-    if (ToMouseButton(event->button(), button)) {
-        const QPoint at = event->position().toPoint();
-        RouteEvent(app_, [&] { button_.MouseUp(button, at.x(), at.y()); });
-    }
+    Report(*event, &SpeedButton::MouseUp);
     // The base class raises clicked() for the left button released over the button, so the
     // click always follows the release.
     if (event->button() == Qt::LeftButton)
@@ -230,36 +184,35 @@ void SpeedButtonPeer::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void SpeedButtonPeer::Report(const QMouseEvent& event,
+                             void (SpeedButton::*handler)(MouseButton, int, int)) {
+    MouseButton button;
+    if (!ToMouseButton(event.button(), button))
+        return;
+    const QPoint at = event.position().toPoint();
+    RouteEvent(app_, [&] { (model_.*handler)(button, at.x(), at.y()); });
+}
+
 // --- List box
-
-ListBoxPeer::ListBoxPeer(ListBox& listBox, const Application& app, QWidget* parent)
-    : QWidget(parent), listBox_(listBox), app_(app) {
-    SetUpWidget(*this, listBox);
-    Sync();
-}
-
-void ListBoxPeer::Sync() {
-    SyncControl(*this, listBox_);
-}
 
 void ListBoxPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     DrawSunkenBorder(painter, rect());
     const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     painter.setClipRect(inside);
-    painter.fillRect(inside, ToQColor(listBox_.Color()));
+    painter.fillRect(inside, ToQColor(model_.Color()));
     painter.translate(inside.topLeft());
     painter.setFont(font());
 
-    const int rowHeight = listBox_.ItemHeight();
-    for (int index = 0; index < listBox_.Items.Count(); ++index) {
+    const int rowHeight = model_.ItemHeight();
+    for (int index = 0; index < model_.Items.Count(); ++index) {
         const Rect row{0, index * rowHeight, inside.width(), (index + 1) * rowHeight};
         if (row.Top >= inside.height())
             break;
         // Each item starts from the list box's own brush and font colour.
-        QtCanvas canvas(painter, listBox_.Color(), listBox_.Font().Color);
+        QtCanvas canvas(painter, model_.Color(), model_.Font().Color);
         try {
-            listBox_.DrawItem(index, row, canvas);
+            model_.DrawItem(index, row, canvas);
         } catch (const std::exception& e) {
             ReportAfterPaint(e.what());
         } catch (...) {
@@ -280,24 +233,14 @@ void ListBoxPeer::ReportAfterPaint(const std::string& message) {
 
 // --- Status bar
 
-StatusBarPeer::StatusBarPeer(StatusBar& statusBar, QWidget* parent)
-    : QWidget(parent), statusBar_(statusBar) {
-    SetUpWidget(*this, statusBar);
-    Sync();
-}
-
-void StatusBarPeer::Sync() {
-    SyncControl(*this, statusBar_);
-}
-
 void StatusBarPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(statusBar_.Color()));
+    painter.fillRect(rect(), ToQColor(model_.Color()));
     DrawEdge(painter, rect().adjusted(0, 1, -1, 0), kButtonShadow, kButtonHighlight);
-    painter.setPen(ToQColor(statusBar_.Font().Color));
+    painter.setPen(ToQColor(model_.Font().Color));
     painter.drawText(rect().adjusted(4, 1, -2, 0),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ToQString(statusBar_.SimpleText()));
+                     ToQString(model_.SimpleText()));
 }
 
 }  // namespace nbx::qt

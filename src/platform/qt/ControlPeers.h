@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "EventRouting.h"
+#include "QtText.h"
 #include "platform/Application.h"
 #include "platform/Components.h"
 
@@ -19,36 +21,47 @@ class Peer {
     virtual QWidget& Widget() = 0;
 };
 
+// Names the widget after the control and gives it the focus only with a tab stop.
+void SetUpPeerWidget(QWidget& widget, const Control& control);
+// Mirrors what every control shares: place, size, enabled and shown states, font.
+void SyncControl(QWidget& widget, const Control& control);
+
 // Creates the peer of `control` as a child of `parent` (Qt owns it); null for a kind of
 // control that has no peer.
 Peer* CreatePeer(Control& control, const Application& app, QWidget* parent);
 
+// A widget that paints a control itself and mirrors what every control shares.
+template <typename Model>
+class PaintedPeer : public QWidget, public Peer {
+  public:
+    PaintedPeer(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
+        SetUpPeerWidget(*this, model);
+        SyncControl(*this, model);
+    }
+    void Sync() override { SyncControl(*this, model_); }
+    QWidget& Widget() override { return *this; }
+
+  protected:
+    Model& model_;
+};
+
 // An opaque label: its colour fills its rectangle, its caption is plain text.
-class LabelPeer : public QWidget, public Peer {
+class LabelPeer : public PaintedPeer<Label> {
   public:
     LabelPeer(Label& label, QWidget* parent);
     void Sync() override;
-    QWidget& Widget() override { return *this; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    Label& label_;
 };
 
 // A panel: a container filled with its colour inside a raised one-pixel bevel.
-class PanelPeer : public QWidget, public Peer {
+class PanelPeer : public PaintedPeer<Panel> {
   public:
-    PanelPeer(Panel& panel, QWidget* parent);
-    void Sync() override;
-    QWidget& Widget() override { return *this; }
+    using PaintedPeer::PaintedPeer;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    Panel& panel_;
 };
 
 // A one-line edit that hands typed characters to OnKeyPress before the edit sees them.
@@ -66,31 +79,45 @@ class EditPeer : public QLineEdit, public Peer {
     const Application& app_;
 };
 
+// A button whose caption follows the control's and whose click runs the control's OnClick.
+template <typename Model>
+class ClickablePeer : public QAbstractButton, public Peer {
+  public:
+    ClickablePeer(Model& model, const Application& app, QWidget* parent)
+        : QAbstractButton(parent), model_(model), app_(app) {
+        SetUpPeerWidget(*this, model);
+        connect(this, &QAbstractButton::clicked, this,
+                [this] { RouteEvent(app_, [this] { model_.Click(); }); });
+        Sync();
+    }
+    void Sync() override {
+        SyncControl(*this, model_);
+        setText(ToQString(model_.Caption()));
+    }
+    QWidget& Widget() override { return *this; }
+
+  protected:
+    Model& model_;
+    const Application& app_;
+};
+
 // A push button: takes the focus when clicked; while focused, Enter or Space presses it and
 // every other typed character goes to its OnKeyPress.
-class ButtonPeer : public QAbstractButton, public Peer {
+class ButtonPeer : public ClickablePeer<Button> {
   public:
-    ButtonPeer(Button& button, const Application& app, QWidget* parent);
-    void Sync() override;
-    QWidget& Widget() override { return *this; }
+    using ClickablePeer::ClickablePeer;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-
-  private:
-    Button& button_;
-    const Application& app_;
 };
 
 // A speed button: never takes the focus; reports press and release for the left, right and
 // middle buttons, and a click (after the release) for the left one.
-class SpeedButtonPeer : public QAbstractButton, public Peer {
+class SpeedButtonPeer : public ClickablePeer<SpeedButton> {
   public:
-    SpeedButtonPeer(SpeedButton& button, const Application& app, QWidget* parent);
-    void Sync() override;
-    QWidget& Widget() override { return *this; }
+    using ClickablePeer::ClickablePeer;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,17 +125,16 @@ class SpeedButtonPeer : public QAbstractButton, public Peer {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    SpeedButton& button_;
-    const Application& app_;
+    // Runs the control's press or release handler for the left, right or middle button.
+    void Report(const QMouseEvent& event, void (SpeedButton::*handler)(MouseButton, int, int));
 };
 
 // An owner-drawn list box inside a sunken two-pixel border: every item is painted by the
 // control's OnDrawItem in its ItemHeight-high row; no selection, no scroll bar.
-class ListBoxPeer : public QWidget, public Peer {
+class ListBoxPeer : public PaintedPeer<ListBox> {
   public:
-    ListBoxPeer(ListBox& listBox, const Application& app, QWidget* parent);
-    void Sync() override;
-    QWidget& Widget() override { return *this; }
+    ListBoxPeer(ListBox& listBox, const Application& app, QWidget* parent)
+        : PaintedPeer(listBox, parent), app_(app) {}
 
     static constexpr int kBorder = 2;
 
@@ -119,23 +145,17 @@ class ListBoxPeer : public QWidget, public Peer {
     // A drawing error cannot open a box in the middle of a paint: it is shown right after it.
     void ReportAfterPaint(const std::string& message);
 
-    ListBox& listBox_;
     const Application& app_;
     bool reportPending_ = false;
 };
 
 // The status line: one line of plain text on the bar's colour.
-class StatusBarPeer : public QWidget, public Peer {
+class StatusBarPeer : public PaintedPeer<StatusBar> {
   public:
-    StatusBarPeer(StatusBar& statusBar, QWidget* parent);
-    void Sync() override;
-    QWidget& Widget() override { return *this; }
+    using PaintedPeer::PaintedPeer;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    StatusBar& statusBar_;
 };
 
 }  // namespace nbx::qt
