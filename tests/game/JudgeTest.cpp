@@ -9,7 +9,7 @@ struct JudgeCase {
     const char* name;
     int level;
     bool rensa;
-    std::initializer_list<const char*> before1, before2, before3;
+    Items before1, before2, before3;
     int input;
     Items after1, after2, after3;
     int scoreChange;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/Components.h"
+
+using Items = std::vector<std::string>;
 
 // The items of a column, top first.
 inline std::vector<std::string> ItemsOf(const nbx::ListBox& column) {
@@ -12,9 +13,8 @@ inline std::vector<std::string> ItemsOf(const nbx::ListBox& column) {
 }
 
 // Replaces the items of a column, top first.
-inline void SetItems(nbx::ListBox& column, std::initializer_list<const char*> items) {
+inline void SetItems(nbx::ListBox& column, const Items& items) {
     column.Items.Clear();
-    for (const char* item : items) column.Items.Add(item);
+    for (const std::string& item : items) column.Items.Add(item);
 }
 
-using Items = std::vector<std::string>;
