@@ -3,6 +3,8 @@
 # Packages every build needs: Qt 6 (Core for the records, Widgets for the window), the Japanese
 # font the window substitutes for its design face, and a virtual X server for screenshots.
 NIBBLOX_BUILD_PACKAGES=(qt6-base-dev libgl-dev fonts-ipafont-gothic)
+# The fuzzing build: clang with its libFuzzer and sanitizer runtimes.
+NIBBLOX_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 nibblox_missing_packages() {
     local pkg
