@@ -54,3 +54,16 @@ TEST(Conversions, TrimRemovesControlsAndBlanksAtBothEndsOnly) {
 }
 
 }  // namespace
+
+#include "platform/Application.h"
+
+namespace {
+
+TEST(Paths, ExtractFilePathKeepsTheFolderWithItsSeparator) {
+    EXPECT_EQ(nbx::ExtractFilePath("/opt/nibblox/Nibblox"), "/opt/nibblox/");
+    EXPECT_EQ(nbx::ExtractFilePath("/home/a:b/Nib:blox"), "/home/a:b/");
+    EXPECT_EQ(nbx::ExtractFilePath("Nibblox"), "");
+    EXPECT_EQ(nbx::ExtractFilePath("/Nibblox"), "/");
+}
+
+}  // namespace
