@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/Application.h"
 #include "platform/Conversions.h"
 
 namespace {
@@ -54,8 +55,6 @@ TEST(Conversions, TrimRemovesControlsAndBlanksAtBothEndsOnly) {
 }
 
 }  // namespace
-
-#include "platform/Application.h"
 
 namespace {
 
