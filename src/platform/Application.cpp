@@ -47,7 +47,7 @@ std::string ParamStr0() {
 }
 
 std::string ExtractFilePath(const std::string& path) {
-    const std::size_t cut = path.find_last_of("/:");
+    const std::size_t cut = path.rfind('/');
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 

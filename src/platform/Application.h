@@ -73,7 +73,8 @@ class Application {
 // Full path of the running executable.
 std::string ParamStr0();
 
-// The path up to and including its last "/" (the folder separator here) or ":"; empty if neither.
+// The path up to and including its last "/", the folder separator; empty if it has none. A ":"
+// is an ordinary character in a Linux file name, not a drive separator.
 std::string ExtractFilePath(const std::string& path);
 
 }  // namespace nbx

@@ -11,7 +11,8 @@ class Dialogs {
     // A message box titled `title` without an icon and with one OK button; line feeds break lines
     // and tabs expand to standard tab stops. Returns when closed.
     virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
-    // A one-line input box holding `defaultText` (at most 255 characters) with OK and Cancel.
+    // A one-line input box holding `defaultText` with OK and Cancel; the text holds at most
+    // kInputBoxMaxLength characters (code points, not bytes).
     // Returns the edited text on OK, `defaultText` on Cancel or close.
     virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText) = 0;

@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include "TextEncoding.h"
+
 namespace nbx {
 
 void ScriptedDialogs::Open(Shown shown) {
@@ -22,8 +24,8 @@ std::string ScriptedDialogs::InputBox(const std::string& caption, const std::str
     Open({Kind::Input, caption, prompt});
     if (!answer)
         return defaultText;
-    // The edit field takes at most this many characters.
-    return answer->substr(0, kInputBoxMaxLength);
+    // The edit field takes at most this many characters (code points, not bytes).
+    return Utf8Left(*answer, kInputBoxMaxLength);
 }
 
 void ScriptedDialogs::ShowError(const std::string& title, const std::string& message) {

@@ -1,5 +1,6 @@
 #include "StringList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Conversions.h"
@@ -48,6 +49,25 @@ std::string StringList::Values(std::string_view key) const {
         }
     }
     return {};
+}
+
+void StringList::SetText(std::string_view text) {
+    lines_.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines_.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++start;  // CR LF ends one line
+    }
+    Changed();
+}
+
+std::string StringList::Text() const {
+    std::string text;
+    for (const std::string& line : lines_) text.append(line).append("\r\n");
+    return text;
 }
 
 void StringList::Changed() const {

@@ -31,6 +31,12 @@ class StringList {
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
+    // Replaces the lines by those of `text`: a line ends at CR LF, a lone LF or a lone CR; a last
+    // line without an ending still counts, and an empty text has no lines.
+    void SetText(std::string_view text);
+    // Every line followed by CR LF.
+    std::string Text() const;
+
     // Raised after every change; a list box repaints through it.
     std::function<void()> OnChange;
 

@@ -1,6 +1,12 @@
 #include "RecordsForm.h"
 
+#include <stdexcept>
+
+#include "ScoreFile.h"
 #include "platform/Conversions.h"
+#include "platform/FileAccess.h"
+
+using nbx::IntToStr;
 
 RecordsForm::RecordsForm(nbx::Application& app) : GameForm(app) {
     mnRankDisp.OnClick = [this](nbx::Component& s) { mnRankDispClick(s); };
@@ -8,26 +14,60 @@ RecordsForm::RecordsForm(nbx::Application& app) : GameForm(app) {
     mnSaveIni.OnClick = [this](nbx::Component& s) { mnSaveIniClick(s); };
 }
 
-// Placeholder until the ranking and score file arrive: defaults, nothing saved.
-void RecordsForm::mnRankDispClick(nbx::Component& /*Sender*/) {}
+std::string RecordsForm::ScoreFilePath() const {
+    return nbx::ExtractFilePath(App().ExeName()) + kScoreFileName;
+}
+
+std::optional<std::int32_t> RecordsForm::FindRankPlace(std::int32_t score) const {
+    for (std::int32_t place = 1; place <= RankMax; ++place) {
+        if (RankEntryScore(RankList->Strings(place - 1)) < RankScore(score))
+            return place;
+    }
+    return std::nullopt;
+}
+
+void RecordsForm::InsertRankEntry(std::int32_t place, std::int32_t score, const std::string& name) {
+    RankList->Insert(place - 1, MakeRankEntry(score, name));
+}
+
+void RecordsForm::OfferRanking() {
+    const std::int32_t score = State.Score;
+    const std::optional<std::int32_t> place = FindRankPlace(score);
+    if (!place)
+        return;
+    const std::string name =
+        App().GetDialogs().InputBox("Ranking " + IntToStr(*place), "What's your name??", "");
+    InsertRankEntry(*place, score, name);
+    mnRankDisp.Click();
+}
+
+void RecordsForm::RecordUnfinishedGame() {
+    if (!GameRunning())
+        return;
+    if (const std::optional<std::int32_t> place = FindRankPlace(State.Score))
+        InsertRankEntry(*place, State.Score, "????");
+}
+
+void RecordsForm::mnRankDispClick(nbx::Component& /*Sender*/) {
+    std::string text = "<< RANKING >> \n\n";
+    for (std::int32_t place = 1; place <= RankMax; ++place)
+        text += IntToStr(place) + " : \t" + RankList->Strings(place - 1) + "\n";
+    App().ShowMessage(text);
+}
 
 void RecordsForm::mnLoadIniClick(nbx::Component& /*Sender*/) {
+    ScoreRecords records = DefaultScoreRecords();
+    try {
+        records = ParseScoreFile(nbx::ReadFileBytes(ScoreFilePath()));
+    } catch (const std::runtime_error&) {
+        // A missing or unreadable file is no error to the player: the defaults stand.
+    }
     RankList = std::make_unique<nbx::StringList>();
-    State.HighScore = 0;
-    for (int i = 0; i < RankMax; ++i) RankList->Add(MakeRankEntry(0, ""));
-    LabelHscore.SetCaption(nbx::IntToStr(State.HighScore));
+    for (std::string& entry : records.Entries) RankList->Add(std::move(entry));
+    State.HighScore = records.HighScore;
+    LabelHscore.SetCaption(IntToStr(State.HighScore));
 }
 
-void RecordsForm::mnSaveIniClick(nbx::Component& /*Sender*/) {}
-
-void RecordsForm::RecordUnfinishedGame() {}
-
-void RecordsForm::OfferRanking() {}
-
-std::int32_t RankEntryScore(const std::string& entry) {
-    return nbx::StrToIntDef(entry.substr(0, 4), 0);
-}
-
-std::string MakeRankEntry(std::int32_t score, const std::string& name) {
-    return nbx::FormatFloat("0000", score) + "  " + name;
+void RecordsForm::mnSaveIniClick(nbx::Component& /*Sender*/) {
+    nbx::WriteFileAtomically(ScoreFilePath(), FormatScoreFile(State.HighScore, RankList->Lines()));
 }

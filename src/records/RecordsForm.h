@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "RankEntry.h"
 #include "game/GameForm.h"
 #include "platform/StringList.h"
 
@@ -23,18 +24,26 @@ class RecordsForm : public GameForm {
 
     // Shows the ten places in a message box.
     void mnRankDispClick(nbx::Component& Sender);
-    // Reads the score file into HighScore and a new RankList.
+    // Reads the score file into HighScore and a new RankList; the defaults when it cannot be read.
     void mnLoadIniClick(nbx::Component& Sender);
-    // Writes HighScore and the first RankMax entries of RankList to the score file.
+    // Writes HighScore and the first RankMax entries of RankList to the score file. Throws when
+    // the file cannot be written; the former file then stays as it was.
     void mnSaveIniClick(nbx::Component& Sender);
     // Records a game still running under the name "????", without a dialog.
     void RecordUnfinishedGame();
 
-  protected:
-    void OfferRanking() override;
-};
+    // The first place (1 to RankMax) whose entry scores lower than `score` as the ranking
+    // records it; none if no place does. Entries below place RankMax are never looked at.
+    std::optional<std::int32_t> FindRankPlace(std::int32_t score) const;
 
-// The score of a rank entry: its first four characters as an integer, 0 if they form none.
-std::int32_t RankEntryScore(const std::string& entry);
-// A rank entry: the score zero-padded to four digits, two blanks, the name unchanged.
-std::string MakeRankEntry(std::int32_t score, const std::string& name);
+    // The score file: "Nibblox.ini" in the executable's folder.
+    std::string ScoreFilePath() const;
+
+  protected:
+    // At game over: a score that earns a place is asked for a name, inserted and shown.
+    void OfferRanking() override;
+
+  private:
+    // Inserts the entry for `score` and `name` at `place`; the places below move down one.
+    void InsertRankEntry(std::int32_t place, std::int32_t score, const std::string& name);
+};

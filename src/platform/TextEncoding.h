@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nbx {
+
+// Texts are held as UTF-8, the system code page here. Files written on the Shift-JIS system the
+// game comes from (code page 932) are read through ShiftJisToUtf8.
+
+// True when `bytes` is well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates and nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// The first `maxChars` characters (code points) of UTF-8 text; a character is never cut.
+std::string Utf8Left(std::string_view text, std::size_t maxChars);
+
+// Shift-JIS (code page 932) bytes as UTF-8: bytes that form no character become a replacement
+// character, and a lead byte cut off at the end is dropped.
+std::string ShiftJisToUtf8(std::string_view bytes);
+
+// A file's text as the program holds it: the bytes up to the first NUL byte, kept as they are
+// when they are UTF-8 and read as Shift-JIS otherwise.
+std::string TextFromFileBytes(std::string_view bytes);
+
+}  // namespace nbx

@@ -1,0 +1,223 @@
+#include <utility>
+
+#include "RecordsFixture.h"
+#include "platform/StringList.h"
+#include "records/RankEntry.h"
+#include "records/ScoreFile.h"
+
+namespace {
+
+using ScoreFile = RecordsFixture;
+
+const std::string kDefaultFile = CrLfLines({
+    "// Nibblox ini", "",
+    "HighScore=0",    "Rank1Value=0000",
+    "Rank1Name=",     "Rank2Value=0000",
+    "Rank2Name=",     "Rank3Value=0000",
+    "Rank3Name=",     "Rank4Value=0000",
+    "Rank4Name=",     "Rank5Value=0000",
+    "Rank5Name=",     "Rank6Value=0000",
+    "Rank6Name=",     "Rank7Value=0000",
+    "Rank7Name=",     "Rank8Value=0000",
+    "Rank8Name=",     "Rank9Value=0000",
+    "Rank9Name=",     "Rank10Value=0000",
+    "Rank10Name=",
+});
+
+TEST(ScoreFileLines, SplitAtCrLfLfOrCr) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"\r\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        nbx::StringList list;
+        list.SetText(text);
+        EXPECT_EQ(list.Lines(), lines) << testing::PrintToString(std::string(text));
+    }
+}
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    std::int32_t highScore;
+    std::vector<std::pair<int, std::string>> places;  // place and its entry
+};
+
+TEST(ScoreFileRead, LooksKeysUp) {
+    using namespace std::string_literals;
+    const ReadCase cases[] = {
+        {"keys in another case",
+         "highscore=12\r\nRANK1VALUE=7\r\nrank1name=ACE\r\n",
+         12,
+         {{1, "0007  ACE"}}},
+        {"a blank before =",
+         "HighScore =12\r\nRank1Value =5\r\nRank1Name =x\r\n",
+         0,
+         {{1, "0000  "}}},
+        {"a key twice: the first counts",
+         "HighScore=12\nHIGHSCORE=13\nRank1Value=3\nRank1Value=4",
+         12,
+         {{1, "0003  "}}},
+        {"no header, no line end at the end", "HighScore=5", 5, {{1, "0000  "}}},
+        {"a name holding =", "Rank1Name=a=b\r\n", 0, {{1, "0000  a=b"}}},
+        {"a name with blanks at its ends", "Rank1Name=  x y  \r\n", 0, {{1, "0000    x y  "}}},
+        {"Rank10 is not Rank1, Rank11 is no place",
+         "Rank10Value=5\nRank11Value=9\n",
+         0,
+         {{1, "0000  "}, {10, "0005  "}}},
+        {"the text ends at a NUL byte",
+         "HighScore=5\r\nRank1Value=9\r\nRank1Name=ab\0cd\r\nRank2Value=8\r\n"s,
+         5,
+         {{1, "0009  ab"}, {2, "0000  "}}},
+        {"empty file", "", 0, {{1, "0000  "}, {10, "0000  "}}},
+        {"lines without =", "HighScore\r\nRank1Value\r\n", 0, {{1, "0000  "}}},
+    };
+    for (const ReadCase& c : cases) {
+        const ScoreRecords records = ParseScoreFile(c.file);
+        EXPECT_EQ(records.HighScore, c.highScore) << c.what;
+        ASSERT_EQ(records.Entries.size(), 10u) << c.what;
+        for (const auto& [place, entry] : c.places)
+            EXPECT_EQ(records.Entries[static_cast<std::size_t>(place - 1)], entry) << c.what;
+    }
+}
+
+TEST(ScoreFileRead, ValuesAreNumbersOrZero) {
+    struct ValueCase {
+        const char* value;
+        std::int32_t highScore;
+        const char* field;
+    };
+    const ValueCase cases[] = {
+        {"412", 412, "0412"},
+        {"0012", 12, "0012"},
+        {" 5", 5, "0005"},
+        {"5 ", 0, "0000"},
+        {"abc", 0, "0000"},
+        {"", 0, "0000"},
+        {"$1F", 31, "0031"},
+        {"0x10", 16, "0016"},
+        {"+7", 7, "0007"},
+        {"-5", -5, "0000"},
+        {"12345", 12345, "9999"},
+        {"2147483648", 0, "0000"},
+        {"-2147483648", -2147483647 - 1, "0000"},
+    };
+    for (const ValueCase& c : cases) {
+        const std::string value = c.value;
+        const ScoreRecords records =
+            ParseScoreFile("HighScore=" + value + "\r\nRank1Value=" + value + "\r\n");
+        EXPECT_EQ(records.HighScore, c.highScore) << '"' << value << '"';
+        EXPECT_EQ(records.Entries[0], std::string(c.field) + "  ") << '"' << value << '"';
+    }
+}
+
+TEST(ScoreFileRead, LineEndsAllReadAlike) {
+    const std::string crLf = TestData("example.ini");
+    std::string lf;
+    std::string cr;
+    for (char c : crLf) {
+        if (c != '\r')
+            lf += c;
+        if (c != '\n')
+            cr += c;
+    }
+    const ScoreRecords expected = ParseScoreFile(crLf);
+    EXPECT_EQ(expected.HighScore, 412);
+    EXPECT_EQ(expected.Entries[1], "0120  ????");
+    EXPECT_EQ(ParseScoreFile(lf), expected);
+    EXPECT_EQ(ParseScoreFile(cr), expected);
+}
+
+TEST(ScoreFileWrite, CanonicalTwentyThreeLines) {
+    std::vector<std::string> entries = {"0398  ACE",     "0120  ????",  "0012  ", "0007   a=b  ",
+                                        "0005  \tTab\t", "0004  名前 ", "12",     ""};
+    entries.resize(10, "0000  ");
+    entries.push_back("0001  eleventh");
+    EXPECT_EQ(FormatScoreFile(-3, entries), CrLfLines({
+                                                "// Nibblox ini", "",
+                                                "HighScore=-3",   "Rank1Value=0398",
+                                                "Rank1Name=ACE",  "Rank2Value=0120",
+                                                "Rank2Name=????", "Rank3Value=0012",
+                                                "Rank3Name=",     "Rank4Value=0007",
+                                                "Rank4Name=a=b",  "Rank5Value=0005",
+                                                "Rank5Name=Tab",  "Rank6Value=0004",
+                                                "Rank6Name=名前", "Rank7Value=12",
+                                                "Rank7Name=",     "Rank8Value=",
+                                                "Rank8Name=",     "Rank9Value=0000",
+                                                "Rank9Name=",     "Rank10Value=0000",
+                                                "Rank10Name=",
+                                            }));
+}
+
+TEST_F(ScoreFile, WithoutAFileTheDefaultsApplyAndTheCloseWritesThem) {
+    CreateForm();
+    EXPECT_EQ(Form().LabelHscore.Caption(), "0");
+    EXPECT_EQ(Places(), std::vector<std::string>(10, "0000  "));
+    Form().mnRankDisp.Click();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].text.find("\n10 : \t0000  \n"), std::string::npos);
+    DestroyForm();
+    EXPECT_EQ(ReadBytes(ScoreFilePath()), kDefaultFile);
+}
+
+TEST_F(ScoreFile, AFolderInThePlaceOfTheFileGivesTheDefaultsSilently) {
+    std::filesystem::create_directory(ScoreFilePath());
+    CreateForm();
+    EXPECT_EQ(Places(), std::vector<std::string>(10, "0000  "));
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ScoreFile, LoadShowsTheHighScoreAndSaveRewritesTheFileCanonically) {
+    WriteBytes(ScoreFilePath(),
+               "HighScore=412\nRank1Value=398\nRank1Name= ACE \nRank2Name=a=b\n"
+               "Rank11Value=0999\nRank11Name=gone\nExtra=line\n");
+    CreateForm();
+    EXPECT_EQ(Form().LabelHscore.Caption(), "412");
+    EXPECT_EQ(Places()[0], "0398   ACE ");  // shown with its blanks in this run
+    DestroyForm();
+
+    std::string expected = kDefaultFile;
+    expected.replace(expected.find("HighScore=0"), 11, "HighScore=412");
+    expected.replace(expected.find("Rank1Value=0000\r\nRank1Name="), 27,
+                     "Rank1Value=0398\r\nRank1Name=ACE");
+    expected.replace(expected.find("Rank2Name="), 10, "Rank2Name=a=b");
+    EXPECT_EQ(ReadBytes(ScoreFilePath()), expected);
+}
+
+TEST_F(ScoreFile, UnfinishedGameReachesTheFileAndTheNextRun) {
+    WriteBytes(ScoreFilePath(), TestData("example.ini"));
+    CreateForm();
+    Form().mnStart.Click();
+    Form().State.Score = 200;
+    DestroyForm();
+    EXPECT_TRUE(Shown().empty());
+    const std::string saved = ReadBytes(ScoreFilePath());
+    EXPECT_NE(saved.find("\r\nRank2Value=0200\r\nRank2Name=????\r\nRank3Value=0120\r\n"),
+              std::string::npos);
+
+    CreateForm();
+    EXPECT_EQ(Places()[1], "0200  ????");
+}
+
+TEST_F(ScoreFile, EleventhEntryIsNeitherShownNorSaved) {
+    CreateForm();
+    SetRanking(EntriesScoring({100, 90, 80, 70, 60, 50, 40, 30, 20, 10}));
+    dialogs_.QueueInput("new");
+    PlayGameEndingWith(55);
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[1].text.find("P10"), std::string::npos);
+    DestroyForm();
+    const std::string saved = ReadBytes(ScoreFilePath());
+    EXPECT_EQ(saved.find("P10"), std::string::npos);
+    EXPECT_NE(saved.find("Rank6Value=0055\r\nRank6Name=new\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Rank10Value=0020\r\nRank10Name=P9\r\n"), std::string::npos);
+}
+
+}  // namespace
