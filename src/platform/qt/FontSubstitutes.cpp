@@ -111,4 +111,10 @@ QFont ResolveFont(const FontSpec& spec) {
     return it->second;
 }
 
+void AddJapaneseFallbackToApplicationFont() {
+    QFont font = QApplication::font();
+    SetFamiliesWithJapaneseFallback(font, font.family());
+    QApplication::setFont(font);
+}
+
 }  // namespace nbx::qt

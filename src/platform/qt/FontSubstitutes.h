@@ -13,4 +13,7 @@ namespace nbx::qt {
 // lacks, so Japanese texts never show empty boxes. Heights are character heights in pixels.
 QFont ResolveFont(const FontSpec& spec);
 
+// Gives the application's own font (menus, dialogs) the Japanese face as its fallback.
+void AddJapaneseFallbackToApplicationFont();
+
 }  // namespace nbx::qt

@@ -1,6 +1,7 @@
 #include "QtPlatform.h"
 
 #include "EventRouting.h"
+#include "FontSubstitutes.h"
 #include "FormWindow.h"
 #include "platform/Form.h"
 
@@ -13,6 +14,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
       signals_([this] { CloseMainForm(); }) {
     // The main window's close ends the loop itself; other windows (help) never do.
     QApplication::setQuitOnLastWindowClosed(false);
+    AddJapaneseFallbackToApplicationFont();
     timers_.SetApplication(&app_);
     app_.MessageLoop = [this](Form& mainForm) { RunMessageLoop(mainForm); };
 }
