@@ -190,7 +190,8 @@ void SpeedButtonPeer::Report(const QMouseEvent& event,
     if (!ToMouseButton(event.button(), button))
         return;
     const QPoint at = event.position().toPoint();
-    RouteEvent(app_, [&] { (model_.*handler)(button, at.x(), at.y()); });
+    SpeedButton& model = model_;
+    RouteEvent(app_, [&model, handler, button, at] { (model.*handler)(button, at.x(), at.y()); });
 }
 
 // --- List box
