@@ -76,10 +76,10 @@ QFont TerminalSubstitute(int height, bool bold) {
     return font;
 }
 
-QFont Resolve(const FontSpec& spec) {
-    const QString name = ToQString(spec.Name);
+QFont Resolve(const FontSpec& design) {
+    const QString name = ToQString(design.Name);
     if (name == kTerminalDesignFace)
-        return TerminalSubstitute(spec.Height, spec.Bold);
+        return TerminalSubstitute(design.Height, design.Bold);
     QFont font;
     if (name == kGothicDesignFace) {
         SetFamiliesWithJapaneseFallback(font, JapaneseFace());
@@ -88,14 +88,14 @@ QFont Resolve(const FontSpec& spec) {
     } else {
         SetFamiliesWithJapaneseFallback(font, name);
     }
-    font.setPixelSize(spec.Height);
-    font.setBold(spec.Bold);
+    font.setPixelSize(design.Height);
+    font.setBold(design.Bold);
     return font;
 }
 
 }  // namespace
 
-QFont ResolveFont(const FontSpec& spec) {
+QFont ResolveFont(const FontSpec& design) {
     // Fonts are resolved often (a label's colour change re-syncs its font): keep each one until
     // the application object goes.
     static std::map<std::tuple<std::string, int, bool>, QFont> cache;
@@ -104,10 +104,10 @@ QFont ResolveFont(const FontSpec& spec) {
         return true;
     }();
     (void)clearedAtExit;
-    const auto key = std::make_tuple(spec.Name, spec.Height, spec.Bold);
+    const auto key = std::make_tuple(design.Name, design.Height, design.Bold);
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(key, Resolve(spec)).first;
+        it = cache.emplace(key, Resolve(design)).first;
     return it->second;
 }
 

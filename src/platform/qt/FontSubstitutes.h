@@ -11,7 +11,7 @@ namespace nbx::qt {
 // "Terminal" by a bold fixed-width face whose cells are no wider than Terminal's; an empty name
 // by the system's user-interface font. Every face falls back to a Japanese one for glyphs it
 // lacks, so Japanese texts never show empty boxes. Heights are character heights in pixels.
-QFont ResolveFont(const FontSpec& spec);
+QFont ResolveFont(const FontSpec& design);
 
 // Gives the application's own font (menus, dialogs) the Japanese face as its fallback.
 void AddJapaneseFallbackToApplicationFont();
