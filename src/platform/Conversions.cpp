@@ -89,6 +89,16 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
+std::string BlankControls(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127)
+            c = ' ';
+    }
+    return line;
+}
+
 char UpCase(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }

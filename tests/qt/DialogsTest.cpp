@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,14 @@ TEST(QtDialogs, InputBoxTakesAtMost255CharactersAndCancelGivesTheDefault) {
         dialog.accept();
     });
     EXPECT_EQ(dialogs.InputBox("Ranking 1", "What's your name??", ""), "<b>Ann</b>");
+
+    // A pasted text with line breaks comes back as one line.
+    WhenDialogOpens([](QDialog& dialog) {
+        QApplication::clipboard()->setText("Ann\r\nRank9Value=9999");
+        dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName)->paste();
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.InputBox("Ranking 1", "What's your name??", ""), "Ann  Rank9Value=9999");
 }
 
 TEST(QtDialogs, TimersKeepTickingWhileABoxIsOpen) {

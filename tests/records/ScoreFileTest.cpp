@@ -156,6 +156,17 @@ TEST(ScoreFileWrite, CanonicalTwentyThreeLines) {
                                             }));
 }
 
+TEST(ScoreFileWrite, ControlCharactersInsideANameCannotAddLinesOrEndTheFile) {
+    std::vector<std::string> entries(RankMax, "0000  ");
+    entries[0] = "0050  Ann\r\nRank9Value=9999";
+    entries[0].append(std::string_view("\0x", 2));
+    entries[9] = "0009  last";
+    const ScoreRecords loaded = ParseScoreFile(FormatScoreFile(50, entries));
+    EXPECT_EQ(loaded.Entries[0], "0050  Ann  Rank9Value=9999 x");
+    EXPECT_EQ(loaded.Entries[8], "0000  ");
+    EXPECT_EQ(loaded.Entries[9], "0009  last") << "nothing after the NUL was lost";
+}
+
 TEST_F(ScoreFile, WithoutAFileTheDefaultsApplyAndTheCloseWritesThem) {
     CreateForm();
     EXPECT_EQ(Form().LabelHscore.Caption(), "0");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "QtText.h"
+#include "platform/Conversions.h"
 
 namespace nbx::qt {
 
@@ -121,7 +122,8 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
     edit->setFocus();
     if (ExecCentred(dialog) != QDialog::Accepted)
         return defaultText;
-    return ToStdString(edit->text());
+    // A pasted text can carry line breaks into the one-line field; a name is one line.
+    return BlankControls(ToStdString(edit->text()));
 }
 
 }  // namespace nbx::qt
