@@ -89,11 +89,10 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
-std::string BlankControls(std::string_view text) {
+std::string OneLine(std::string_view text) {
     std::string line(text);
     for (char& c : line) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 32 || code == 127)
+        if (c == '\r' || c == '\n' || c == '\0')
             c = ' ';
     }
     return line;

@@ -21,9 +21,9 @@ std::string FormatFloat(std::string_view pattern, std::int64_t x);
 // The text without leading and trailing characters of codes 0 to 32.
 std::string Trim(std::string_view text);
 
-// The text with every control character (codes 0 to 31 and 127) replaced by a blank, so that it
-// stays on one line and is never cut short by a NUL.
-std::string BlankControls(std::string_view text);
+// The text with each line break (CR, LF) and NUL replaced by a blank, so that it stays one line
+// of a text file and never ends the file early.
+std::string OneLine(std::string_view text);
 
 // ASCII upper case of one character; other bytes are unchanged.
 char UpCase(char c);

@@ -156,13 +156,15 @@ TEST(ScoreFileWrite, CanonicalTwentyThreeLines) {
                                             }));
 }
 
-TEST(ScoreFileWrite, ControlCharactersInsideANameCannotAddLinesOrEndTheFile) {
+TEST(ScoreFileWrite, LineBreaksAndNulInsideANameCannotAddLinesOrEndTheFile) {
     std::vector<std::string> entries(RankMax, "0000  ");
     entries[0] = "0050  Ann\r\nRank9Value=9999";
     entries[0].append(std::string_view("\0x", 2));
+    entries[1] = "0040  a\tb\x1a c";
     entries[9] = "0009  last";
     const ScoreRecords loaded = ParseScoreFile(FormatScoreFile(50, entries));
     EXPECT_EQ(loaded.Entries[0], "0050  Ann  Rank9Value=9999 x");
+    EXPECT_EQ(loaded.Entries[1], "0040  a\tb\x1a c") << "other controls stay as they are";
     EXPECT_EQ(loaded.Entries[8], "0000  ");
     EXPECT_EQ(loaded.Entries[9], "0009  last") << "nothing after the NUL was lost";
 }

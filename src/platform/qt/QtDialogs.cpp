@@ -123,7 +123,7 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
     if (ExecCentred(dialog) != QDialog::Accepted)
         return defaultText;
     // A pasted text can carry line breaks into the one-line field; a name is one line.
-    return BlankControls(ToStdString(edit->text()));
+    return OneLine(ToStdString(edit->text()));
 }
 
 }  // namespace nbx::qt
