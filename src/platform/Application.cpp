@@ -30,6 +30,8 @@ void Application::Guard(const std::function<void()>& handler) const {
         handler();
     } catch (const std::exception& e) {
         ShowException(e);
+    } catch (...) {
+        services_.dialogs.ShowError(Title, "Unknown exception.");
     }
 }
 

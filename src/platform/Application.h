@@ -46,8 +46,9 @@ class Application {
     // Passes a help command to the help viewer for HelpFile. Only HELP_CONTENTS is known.
     bool HelpCommand(int command, long data) const;
 
-    // Runs `handler`; an exception that escapes it is shown with ShowException and the rest of
-    // the handler is skipped.
+    // Runs `handler`; an exception that escapes it is shown with ShowException (one of no
+    // standard type as "Unknown exception.") and the rest of the handler is skipped. Nothing
+    // escapes the guard, so no exception ever crosses the window system's event loop.
     void Guard(const std::function<void()>& handler) const;
 
     // Creates a window of class F in `variable`; the first window so created becomes the main

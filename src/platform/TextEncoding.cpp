@@ -11,51 +11,15 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// Length of the well-formed UTF-8 sequence starting at `text[i]`, or 0 if there is none.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char min = 0x80;  // allowed range of the second byte, narrowed by the lead byte
-    unsigned char max = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            min = 0xA0;  // overlong below U+0800
-        if (lead == 0xED)
-            max = 0x9F;  // surrogates U+D800 to U+DFFF
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            min = 0x90;  // overlong below U+10000
-        if (lead == 0xF4)
-            max = 0x8F;  // above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length || byte(1) < min || byte(1) > max)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (!IsContinuation(byte(k)))
-            return 0;
-    }
-    return length;
-}
-
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Overlong forms, surrogates, values above U+10FFFF and cut sequences all count as errors.
+    // decode() converts lazily: the conversion to QString does the work.
+    [[maybe_unused]] const QString text =
+        decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    return !decoder.hasError();
 }
 
 std::string Utf8Left(std::string_view text, std::size_t maxChars) {

@@ -191,7 +191,7 @@ void SpeedButtonPeer::Report(const QMouseEvent& event,
         return;
     const QPoint at = event.position().toPoint();
     SpeedButton& model = model_;
-    RouteEvent(app_, [&model, handler, button, at] { (model.*handler)(button, at.x(), at.y()); });
+    app_.Guard([&model, handler, button, at] { (model.*handler)(button, at.x(), at.y()); });
 }
 
 // --- List box

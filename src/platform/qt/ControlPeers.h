@@ -87,7 +87,7 @@ class ClickablePeer : public QAbstractButton, public Peer {
         : QAbstractButton(parent), model_(model), app_(app) {
         SetUpPeerWidget(*this, model);
         connect(this, &QAbstractButton::clicked, this,
-                [this] { RouteEvent(app_, [this] { model_.Click(); }); });
+                [this] { app_.Guard([this] { model_.Click(); }); });
         Sync();
     }
     void Sync() override {

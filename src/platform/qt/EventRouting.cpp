@@ -2,14 +2,6 @@
 
 namespace nbx::qt {
 
-void RouteEvent(const Application& app, const std::function<void()>& handler) {
-    try {
-        app.Guard(handler);
-    } catch (...) {
-        app.GetDialogs().ShowError(app.Title, "Unknown exception.");
-    }
-}
-
 void DeliverTypedCharacters(Control& control, const QKeyEvent& event, const Application& app) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier))
@@ -18,7 +10,7 @@ void DeliverTypedCharacters(Control& control, const QKeyEvent& event, const Appl
         char key = static_cast<char>(codePoint);
         if (codePoint >= 0x80)
             key = QString::fromUcs4(&codePoint, 1).toUtf8().front();
-        RouteEvent(app, [&control, key] {
+        app.Guard([&control, key] {
             char typed = key;
             control.KeyPress(typed);
         });

@@ -8,10 +8,6 @@
 
 namespace nbx::qt {
 
-// Runs a handler reached from a Qt event under the application's guard. Nothing escapes into
-// Qt's event loop: an exception of any other kind is shown as an unknown error.
-void RouteEvent(const Application& app, const std::function<void()>& handler);
-
 // Hands each character that a key press typed to `control`'s OnKeyPress, one call a character,
 // auto-repeated presses included. Keys that type nothing (arrows, Shift) and Alt combinations,
 // which belong to the menu bar, deliver nothing. A character beyond ASCII arrives as the first

@@ -123,7 +123,7 @@ void FormWindow::BuildMenu(MenuItem& parent, QMenu* menu) {
         } else {
             action = menu->addAction(ToQString(item->Caption()));
             connect(action, &QAction::triggered, this, [this, item, action] {
-                RouteEvent(app_, [item] { item->Click(); });
+                app_.Guard([item] { item->Click(); });
                 // Qt flips a checkable action by itself; the item alone decides its mark.
                 SyncAction(*action, *item);
             });

@@ -19,8 +19,8 @@ void QtCanvas::TextRect(const Rect& rect, int x, int y, const std::string& text)
     painter_.save();
     painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
     painter_.setPen(ToQColor(fontColor_));
-    // The text's cell, not its baseline, starts at (x, y).
-    const QRect cell(x, y, rect.Right - x + rect.Width(), rect.Bottom - y + rect.Height());
+    // The text's cell, not its baseline, starts at (x, y); the clip keeps it inside the item.
+    const QRect cell(x, y, rect.Right - x, rect.Bottom - y);
     painter_.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(text));
     painter_.restore();
 }

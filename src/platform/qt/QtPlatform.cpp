@@ -30,7 +30,7 @@ void QtPlatform::RunMessageLoop(Form& mainForm) {
 
 void QtPlatform::CloseMainForm() {
     if (Form* mainForm = app_.MainForm())
-        RouteEvent(app_, [mainForm] { mainForm->Close(); });
+        app_.Guard([mainForm] { mainForm->Close(); });
 }
 
 }  // namespace nbx::qt

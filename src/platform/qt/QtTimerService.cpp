@@ -18,7 +18,7 @@ void QtTimerService::StartCountdown(Timer& timer, int intervalMs) {
         countdown->setTimerType(Qt::PreciseTimer);
         QObject::connect(countdown.get(), &QTimer::timeout, [this, &timer] {
             if (app_ != nullptr) {
-                RouteEvent(*app_, [&timer] { timer.Fire(); });
+                app_->Guard([&timer] { timer.Fire(); });
             } else {
                 timer.Fire();
             }

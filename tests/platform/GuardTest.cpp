@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+
+namespace {
+
+TEST(Guard, ShowsWhatEscapesAHandlerAndLetsNothingThrough) {
+    nbx::VirtualClock clock;
+    nbx::ScriptedDialogs dialogs;
+    nbx::RecordingHelpViewer help;
+    nbx::Application app({dialogs, help, clock, clock, "/tmp/nibblox"});
+    app.Title = "Nibblox";
+    int reached = 0;
+
+    app.Guard([&] {
+        throw std::runtime_error("Disk full");
+        ++reached;
+    });
+    app.Guard([&] { throw std::runtime_error("Already a sentence."); });
+    EXPECT_NO_THROW(app.Guard([] { throw 42; }));
+    app.Guard([&] { ++reached; });
+
+    EXPECT_EQ(reached, 1);
+    using Kind = nbx::ScriptedDialogs::Kind;
+    ASSERT_EQ(dialogs.History().size(), 3u);
+    for (const auto& shown : dialogs.History()) {
+        EXPECT_EQ(shown.kind, Kind::Error);
+        EXPECT_EQ(shown.title, "Nibblox");
+    }
+    EXPECT_EQ(dialogs.History()[0].text, "Disk full.");
+    EXPECT_EQ(dialogs.History()[1].text, "Already a sentence.");
+    EXPECT_EQ(dialogs.History()[2].text, "Unknown exception.");
+}
+
+}  // namespace
