@@ -1,5 +1,7 @@
 #include "Conversions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace nbx {
@@ -90,10 +92,26 @@ std::string Trim(std::string_view text) {
 }
 
 std::string OneLine(std::string_view text) {
-    std::string line(text);
-    for (char& c : line) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
+    // Besides CR and LF, VT, FF, NEL (U+0085) and the Unicode line and paragraph separators
+    // (U+2028, U+2029) break a line in a text display.
+    static constexpr std::string_view kWideBreaks[] = {"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\0') {
+            line += ' ';
+            continue;
+        }
+        const auto wide =
+            std::find_if(std::begin(kWideBreaks), std::end(kWideBreaks),
+                         [&](std::string_view b) { return text.substr(i).starts_with(b); });
+        if (wide != std::end(kWideBreaks)) {
+            line += ' ';
+            i += wide->size() - 1;
+            continue;
+        }
+        line += c;
     }
     return line;
 }

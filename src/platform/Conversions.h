@@ -21,8 +21,8 @@ std::string FormatFloat(std::string_view pattern, std::int64_t x);
 // The text without leading and trailing characters of codes 0 to 32.
 std::string Trim(std::string_view text);
 
-// The text with each line break (CR, LF) and NUL replaced by a blank, so that it stays one line
-// of a text file and never ends the file early.
+// UTF-8 text with each line break (CR, LF, VT, FF, U+0085, U+2028, U+2029) and NUL replaced by
+// one blank, so that it stays one line of a text file or a display and never ends a file early.
 std::string OneLine(std::string_view text);
 
 // ASCII upper case of one character; other bytes are unchanged.

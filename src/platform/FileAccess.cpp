@@ -1,49 +1,330 @@
 #include "FileAccess.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <random>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 namespace nbx {
 
 namespace {
 
+// Temporary files are named after the file they replace: "Nibblox.ini.tmp-" and six letters or
+// digits. The pattern is our own, so that the clean-up at start never meets a player's file.
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomChars = 6;
+constexpr std::string_view kTemporaryAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Links followed at most, as the system itself does.
+constexpr int kMaxLinkHops = 40;
+
 [[noreturn]] void Fail(const char* what, const std::string& path, const std::string& reason) {
     throw std::runtime_error(std::string(what) + " \"" + path + "\". " + reason);
 }
 
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    if (cut == std::string::npos)
+        return ".";
+    return cut == 0 ? "/" : path.substr(0, cut);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now and reports the result.
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+
+  private:
+    int fd_;
+};
+
+// The file that a write to `path` replaces, once symbolic links are followed, and its status
+// when it exists.
+struct WriteTarget {
+    std::string path;
+    bool exists = false;
+    struct stat status = {};
+};
+
+WriteTarget ResolveWriteTarget(const std::string& path) {
+    const uid_t user = geteuid();
+    WriteTarget target{path};
+    for (int hop = 0;; ++hop) {
+        if (lstat(target.path.c_str(), &target.status) != 0) {
+            if (errno != ENOENT)
+                Fail("Cannot create file", path, ErrnoText(errno));
+            if (hop > 0) {
+                // A dangling link creates its target, but only in a folder of this user.
+                struct stat folder = {};
+                const std::string folderPath = FolderOf(target.path);
+                if (stat(folderPath.c_str(), &folder) != 0)
+                    Fail("Cannot create file", path,
+                         "The symbolic link points into a missing folder \"" + folderPath + "\"");
+                if (folder.st_uid != user)
+                    Fail("Cannot create file", path,
+                         "The symbolic link points into a folder of another user \"" + folderPath +
+                             "\"");
+            }
+            return target;
+        }
+        if (!S_ISLNK(target.status.st_mode)) {
+            if (hop > 0 && target.status.st_uid != user)
+                Fail("Cannot create file", path,
+                     "The symbolic link points to a file of another user \"" + target.path + "\"");
+            target.exists = true;
+            return target;
+        }
+        if (target.status.st_uid != user)
+            Fail("Cannot create file", path,
+                 "It is a symbolic link of another user \"" + target.path + "\"");
+        if (hop == kMaxLinkHops)
+            Fail("Cannot create file", path, ErrnoText(ELOOP));
+        std::string destination(static_cast<std::size_t>(target.status.st_size) + 1, '\0');
+        const ssize_t length =
+            readlink(target.path.c_str(), destination.data(), destination.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= destination.size())
+            Fail("Cannot create file", path, ErrnoText(length < 0 ? errno : EIO));
+        destination.resize(static_cast<std::size_t>(length));
+        target.path =
+            destination.starts_with('/') ? destination : FolderOf(target.path) + "/" + destination;
+    }
+}
+
+std::string RandomChars(std::size_t count) {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kTemporaryAlphabet.size() - 1);
+    std::string chars;
+    for (std::size_t i = 0; i < count; ++i) chars += kTemporaryAlphabet[pick(generator)];
+    return chars;
+}
+
+// Creates a new temporary file beside `target`, readable and writable by this user alone when it
+// replaces a file (the former file's mode follows), with the usual mode for a new file otherwise.
+int CreateTemporaryFile(const std::string& target, bool replacing, std::string& tempPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = target + std::string(kTemporaryInfix) + RandomChars(kTemporaryRandomChars);
+        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                            replacing ? 0600 : 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Gives the new file the former file's mode, and as root its owner and group, so that a run as
+// root leaves a player's file the player's.
+bool KeepOwnershipAndMode(int fd, const struct stat& former) {
+    if (geteuid() == 0 && fchown(fd, former.st_uid, former.st_gid) != 0) {
+        // A file system without owners (FAT) gives every file the same one: nothing to keep.
+        struct stat now = {};
+        if (fstat(fd, &now) != 0 || now.st_uid != former.st_uid || now.st_gid != former.st_gid)
+            return false;
+    }
+    return fchmod(fd, former.st_mode & 07777) == 0;
+}
+
+void SyncFolder(const std::string& folder) {
+    const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0)
+        fsync(fd.Get());
+}
+
+bool IsTemporaryNameFor(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName))
+        return false;
+    name.remove_prefix(fileName.size());
+    if (!name.starts_with(kTemporaryInfix))
+        return false;
+    name.remove_prefix(kTemporaryInfix.size());
+    return name.size() == kTemporaryRandomChars &&
+           name.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
+}
+
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail("Cannot open file", path, file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail("Cannot read file", path, file.errorString().toStdString());
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    FileRead result;
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
+    const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        result.reason = ErrnoText(errno);
+        return result;
+    }
+    result.status = ReadStatus::Unreadable;
+    struct stat status = {};
+    if (fstat(fd.Get(), &status) != 0) {
+        result.reason = ErrnoText(errno);
+        return result;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        result.reason = ErrnoText(EISDIR);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.reason = "It is not a regular file";
+        return result;
+    }
+    const std::string tooLarge = "It is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        result.reason = tooLarge;
+        return result;
+    }
+    // The size may change while the file is read: read one byte beyond the limit to notice.
+    std::string bytes(maxBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t n = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.reason = ErrnoText(errno);
+            return result;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    if (filled > maxBytes) {
+        result.reason = tooLarge;
+        return result;
+    }
+    bytes.resize(filled);
+    result.status = ReadStatus::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    QSaveFile file(QString::fromStdString(path));
-    // Unbuffered, so that a failed write shows in write()'s result: a buffered QSaveFile leaves
-    // the failure to the flush in commit(), which then renames a truncated file into place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail("Cannot create file", path, file.errorString().toStdString());
-    errno = 0;
-    if (file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes)) {
-        // A short write (a full disk, a size limit) sets no error on the file; errno tells why.
-        const int writeErrno = errno;
-        const std::string reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString().toStdString()
-                                       : std::strerror(writeErrno != 0 ? writeErrno : EIO);
-        file.cancelWriting();
-        Fail("Cannot write file", path, reason);
+    const WriteTarget target = ResolveWriteTarget(path);
+    if (target.exists && faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail("Cannot create file", path,
+             errno == EACCES ? std::string("The file is not writable") : ErrnoText(errno));
+
+    std::string tempPath;
+    Descriptor fd(CreateTemporaryFile(target.path, target.exists, tempPath));
+    if (fd.Get() < 0)
+        Fail("Cannot create file", path, ErrnoText(errno));
+    auto failAfterCreating = [&](const char* what, int error) {
+        fd.Close();
+        unlink(tempPath.c_str());
+        Fail(what, path, ErrnoText(error));
+    };
+    if (!WriteAll(fd.Get(), bytes))
+        failAfterCreating("Cannot write file", errno);
+    if (target.exists && !KeepOwnershipAndMode(fd.Get(), target.status))
+        failAfterCreating("Cannot write file", errno);
+    if (fsync(fd.Get()) != 0)
+        failAfterCreating("Cannot write file", errno);
+    if (fd.Close() != 0) {
+        const int error = errno;
+        unlink(tempPath.c_str());
+        Fail("Cannot write file", path, ErrnoText(error));
     }
-    if (!file.commit())
-        Fail("Cannot write file", path, file.errorString().toStdString());
+    if (rename(tempPath.c_str(), target.path.c_str()) != 0) {
+        const int error = errno;
+        unlink(tempPath.c_str());
+        Fail("Cannot write file", path, ErrnoText(error));
+    }
+    SyncFolder(FolderOf(target.path));
+}
+
+std::string MoveAside(const std::string& path, const std::string& suffix) {
+    auto fail = [&](int error) -> std::string {
+        throw std::system_error(error, std::generic_category(),
+                                "Cannot move aside \"" + path + "\"");
+    };
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside = path + suffix + (n == 1 ? "" : "-" + std::to_string(n));
+        // Never over another file: a name that is taken is skipped.
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return fail(errno);
+        // A file system without RENAME_NOREPLACE: look first, then rename.
+        struct stat taken = {};
+        if (lstat(aside.c_str(), &taken) == 0)
+            continue;
+        if (rename(path.c_str(), aside.c_str()) == 0)
+            return aside;
+        return fail(errno);
+    }
+    return fail(EEXIST);
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds minAge) {
+    const std::string folder = FolderOf(path);
+    const std::string fileName = NameOf(path);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    const uid_t user = geteuid();
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTemporaryNameFor(entry->d_name, fileName))
+            continue;
+        struct stat status = {};
+        if (fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(status.st_mode) && status.st_uid == user &&
+            now - status.st_mtime > minAge.count())
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+std::string FileTimeStamp(long long calendarSeconds) {
+    const auto seconds = static_cast<std::time_t>(calendarSeconds);
+    std::tm local = {};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 }  // namespace nbx

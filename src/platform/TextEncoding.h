@@ -20,8 +20,12 @@ std::string Utf8Left(std::string_view text, std::size_t maxChars);
 // character, and a lead byte cut off at the end is dropped.
 std::string ShiftJisToUtf8(std::string_view bytes);
 
-// A file's text as the program holds it: the bytes up to the first NUL byte, kept as they are
-// when they are UTF-8 and read as Shift-JIS otherwise.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// A file's text as the program holds it. Bytes that begin with a UTF-16 byte-order mark are
+// UTF-16 (little or big endian) up to the first NUL character. Otherwise a leading UTF-8
+// byte-order mark is dropped, the text ends at the first NUL byte, and each line is kept as it is
+// when it is UTF-8 and read as Shift-JIS otherwise; the line ends stay as they are.
 std::string TextFromFileBytes(std::string_view bytes);
 
 }  // namespace nbx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GameState.h"
 #include "platform/Conversions.h"
 
 std::int32_t RankScore(std::int32_t score) {
@@ -14,4 +15,14 @@ std::int32_t RankEntryScore(const std::string& entry) {
 
 std::string MakeRankEntry(std::int32_t score, const std::string& name) {
     return nbx::FormatFloat("0000", RankScore(score)) + "  " + name;
+}
+
+std::optional<std::int32_t> FindRankPlace(const std::vector<std::string>& entries,
+                                          std::int32_t score) {
+    const auto places = std::min<std::size_t>(RankMax, entries.size());
+    for (std::size_t i = 0; i < places; ++i) {
+        if (RankEntryScore(entries[i]) < RankScore(score))
+            return static_cast<std::int32_t>(i + 1);
+    }
+    return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // A rank entry is one ranking place held as one text: the score zero-padded to four digits, two
 // blanks, then the player's name.
@@ -18,3 +20,9 @@ std::int32_t RankScore(std::int32_t score);
 std::int32_t RankEntryScore(const std::string& entry);
 // A rank entry: the ranked score zero-padded to four digits, two blanks, the name unchanged.
 std::string MakeRankEntry(std::int32_t score, const std::string& name);
+
+// The first place (1 to RankMax) of `entries`, place 1 first, whose entry scores lower than
+// `score` as the ranking records it; none if no place does. Entries below place RankMax are never
+// looked at.
+std::optional<std::int32_t> FindRankPlace(const std::vector<std::string>& entries,
+                                          std::int32_t score);

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RankEntry.h"
+#include "ScoreFileStore.h"
 #include "game/GameForm.h"
 #include "platform/StringList.h"
 
@@ -26,8 +28,10 @@ class RecordsForm : public GameForm {
     void mnRankDispClick(nbx::Component& Sender);
     // Reads the score file into HighScore and a new RankList; the defaults when it cannot be read.
     void mnLoadIniClick(nbx::Component& Sender);
-    // Writes HighScore and the first RankMax entries of RankList to the score file. Throws when
-    // the file cannot be written; the former file then stays as it was.
+    // Writes HighScore and the first RankMax entries of RankList to the score file. When another
+    // copy of the game saved since the load, this run's new entries join that copy's instead. A
+    // file that could not be read is first moved aside, and the player is told where it went.
+    // Throws when the file cannot be written; the former file then stays as it was.
     void mnSaveIniClick(nbx::Component& Sender);
     // Records a game still running under the name "????", without a dialog.
     void RecordUnfinishedGame();
@@ -46,4 +50,8 @@ class RecordsForm : public GameForm {
   private:
     // Inserts the entry for `score` and `name` at `place`; the places below move down one.
     void InsertRankEntry(std::int32_t place, std::int32_t score, const std::string& name);
+
+    // What the load saw of the score file, and the entries this run inserted since.
+    LoadedScoreFile loadedFile_;
+    std::vector<RankInsertion> insertions_;
 };

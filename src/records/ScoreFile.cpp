@@ -42,11 +42,12 @@ std::string FormatScoreFile(std::int32_t highScore, const std::vector<std::strin
     for (std::int32_t place = 1; place <= RankMax; ++place) {
         // The field is written as it stands; the name is what follows it, blanks at its ends
         // (the two separating blanks among them) removed. A line break or NUL inside a name
-        // would split the line or end the file early, so each is written as a blank.
+        // would split the line or end the file early, so each is written as a blank (and then
+        // trimmed like one at the ends, so that the next save writes the same name).
         const std::string_view entry = entries.at(static_cast<std::size_t>(place - 1));
         const std::size_t fieldEnd = std::min<std::size_t>(4, entry.size());
         lines.Add(RankKey(place, "Value=") + std::string(entry.substr(0, fieldEnd)));
-        lines.Add(RankKey(place, "Name=") + nbx::OneLine(nbx::Trim(entry.substr(fieldEnd))));
+        lines.Add(RankKey(place, "Name=") + nbx::Trim(nbx::OneLine(entry.substr(fieldEnd))));
     }
     return lines.Text();
 }

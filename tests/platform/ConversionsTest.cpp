@@ -48,6 +48,18 @@ TEST(Conversions, IntToStrAndFormatFloat) {
     EXPECT_EQ(nbx::FormatFloat("0000", -5), "-0005");
 }
 
+TEST(Conversions, OneLineBlanksEveryLineBreakAndNul) {
+    EXPECT_EQ(nbx::OneLine(std::string("a\rb\nc\vd\fe\0f", 11)), "a b c d e f");
+    EXPECT_EQ(nbx::OneLine("a\xC2\x85"
+                           "b\xE2\x80\xA8"
+                           "c\xE2\x80\xA9"
+                           "d"),
+              "a b c d");
+    // Other controls and characters stay: a tab, a right-to-left override, U+2027, U+00A0.
+    EXPECT_EQ(nbx::OneLine("\t\xE2\x80\xAE\xE2\x80\xA7\xC2\xA0名前"),
+              "\t\xE2\x80\xAE\xE2\x80\xA7\xC2\xA0名前");
+}
+
 TEST(Conversions, TrimRemovesControlsAndBlanksAtBothEndsOnly) {
     EXPECT_EQ(nbx::Trim(std::string("\0\t  a b \r\n\x1f", 10)), "a b");
     EXPECT_EQ(nbx::Trim("   "), "");

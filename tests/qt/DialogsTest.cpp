@@ -6,29 +6,18 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "OpenDialog.h"
 #include "platform/Components.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtTimerService.h"
 
 namespace {
-
-// Runs `inspect` on the modal dialog as soon as it is open; `inspect` closes it.
-void WhenDialogOpens(std::function<void(QDialog&)> inspect) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            inspect(*dialog);
-        }
-    });
-    poll->start();
-}
 
 QLabel& TextOf(QDialog& dialog) {
     return *dialog.findChild<QLabel*>(nbx::qt::kDialogTextName);
@@ -112,6 +101,31 @@ TEST(QtDialogs, InputBoxTakesAtMost255CharactersAndCancelGivesTheDefault) {
         dialog.accept();
     });
     EXPECT_EQ(dialogs.InputBox("Ranking 1", "What's your name??", ""), "Ann  Rank9Value=9999");
+}
+
+// Every box fits on the screen with its OK button: a text taller than the screen scrolls, a
+// line wider than it wraps.
+TEST(QtDialogs, BoxesFitOnTheScreen) {
+    std::string tall;
+    for (int line = 1; line <= 300; ++line) tall += std::to_string(line) + " : \t0000  x\n";
+    const std::string wide = "1 : \t0005  " + std::string(2000, 'W') + " " + std::string(50, 'x');
+    for (const std::string& text : {tall, wide}) {
+        nbx::qt::QtDialogs dialogs;
+        bool inspected = false;
+        WhenDialogOpens([&](QDialog& dialog) {
+            const QRect screen = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+                << dialog.frameGeometry().height() << " of " << screen.height();
+            auto* ok = dialog.findChild<QPushButton*>();
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(ok->isVisible());
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+            inspected = true;
+            dialog.accept();
+        });
+        dialogs.ShowMessage("Nibblox", text);
+        EXPECT_TRUE(inspected);
+    }
 }
 
 TEST(QtDialogs, TimersKeepTickingWhileABoxIsOpen) {

@@ -81,16 +81,16 @@ TEST_F(Ranking, GameOverAsksTheNameInsertsAndShowsTheRanking) {
     EXPECT_EQ(Shown()[1].title, "Nibblox");
     EXPECT_EQ(Shown()[1].text,
               "<< RANKING >> \n\n"
-              "1 : \t0100  P1\n"
-              "2 : \t0090  P2\n"
-              "3 : \t0080  P3\n"
-              "4 : \t0075  Nib\n"
-              "5 : \t0070  P4\n"
-              "6 : \t0060  P5\n"
-              "7 : \t0050  P6\n"
-              "8 : \t0040  P7\n"
-              "9 : \t0030  P8\n"
-              "10 : \t0020  P9\n");
+              "1 : \t0100  \u2068P1\u2069\n"
+              "2 : \t0090  \u2068P2\u2069\n"
+              "3 : \t0080  \u2068P3\u2069\n"
+              "4 : \t0075  \u2068Nib\u2069\n"
+              "5 : \t0070  \u2068P4\u2069\n"
+              "6 : \t0060  \u2068P5\u2069\n"
+              "7 : \t0050  \u2068P6\u2069\n"
+              "8 : \t0040  \u2068P7\u2069\n"
+              "9 : \t0030  \u2068P8\u2069\n"
+              "10 : \t0020  \u2068P9\u2069\n");
     // The former tenth place is still in the list but no longer counts.
     EXPECT_EQ(Places().size(), 11u);
     EXPECT_EQ(Places()[10], "0010  P10");
@@ -176,7 +176,7 @@ TEST_F(Ranking, GameEndsWhileTheRankingIsShown) {
     EXPECT_EQ(Shown()[0].kind, Kind::Message);
     EXPECT_EQ(Shown()[0].text.find("0007"), std::string::npos);
     EXPECT_EQ(Shown()[1].title, "Ranking 1");
-    EXPECT_NE(Shown()[2].text.find("1 : \t0007  Behind\n"), std::string::npos);
+    EXPECT_NE(Shown()[2].text.find("1 : \t0007  \u2068Behind\u2069\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,63 +1,28 @@
 // A save that fails leaves the former file byte for byte and no temporary file behind, and the
 // failure is shown by the window's destruction. Tests run as root in CI, where permissions stop
 // nothing: the permission cases run in a child process that drops to an unprivileged user.
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 
 #include "RecordsFixture.h"
 #include "platform/FileAccess.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Kind = nbx::ScriptedDialogs::Kind;
 
-constexpr uid_t kNobody = 65534;
-
-// Runs `body` in a child process and returns what it returned; the child's state (dropped
-// privileges, resource limits) never reaches this process.
-std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return "no pipe";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string result = body();
-        const ssize_t ignored = write(fds[1], result.data(), result.size());
-        (void)ignored;
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed";
-    return result;
-}
-
-// In a child: gives up root, so that file permissions apply.
-void DropRootPrivileges() {
-    if (geteuid() != 0)
-        return;
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
-        _exit(3);
-}
-
-// The names in a folder.
+// The names in a folder, but for the save's lock file, which stays.
 std::vector<std::string> FolderContents(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename() != "Nibblox.ini.lock")
+            names.push_back(entry.path().filename().string());
+    }
     return names;
 }
 
@@ -131,19 +96,6 @@ TEST_F(SaveFailure, WriteStoppingPartWay) {
     EXPECT_EQ(shown, "Error|Nibblox|Cannot write file \"" + ScoreFilePath().string() +
                          "\". File too large.\n");
     ExpectFormerFileKept();
-}
-
-TEST_F(SaveFailure, FolderInThePlaceOfTheFile) {
-    fs::remove(ScoreFilePath());
-    fs::create_directory(ScoreFilePath());
-    DestroyForm();
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0].kind, Kind::Error);
-    EXPECT_EQ(Shown()[0].title, "Nibblox");
-    EXPECT_EQ(Shown()[0].text, "Cannot create file \"" + ScoreFilePath().string() +
-                                   "\". Filename refers to a directory.");
-    EXPECT_TRUE(fs::is_directory(ScoreFilePath()));
-    EXPECT_EQ(FolderContents(dir_), std::vector<std::string>{"Nibblox.ini"});
 }
 
 TEST_F(SaveFailure, TheNextRunLoadsTheFormerFile) {

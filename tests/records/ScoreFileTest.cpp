@@ -175,7 +175,7 @@ TEST_F(ScoreFile, WithoutAFileTheDefaultsApplyAndTheCloseWritesThem) {
     EXPECT_EQ(Places(), std::vector<std::string>(10, "0000  "));
     Form().mnRankDisp.Click();
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_NE(Shown()[0].text.find("\n10 : \t0000  \n"), std::string::npos);
+    EXPECT_NE(Shown()[0].text.find("\n10 : \t0000  \u2068\u2069\n"), std::string::npos);
     DestroyForm();
     EXPECT_EQ(ReadBytes(ScoreFilePath()), kDefaultFile);
 }

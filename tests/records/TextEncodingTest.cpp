@@ -37,6 +37,12 @@ TEST(TextEncoding, FileBytesAreUtf8OrShiftJis) {
         {"a\x82", "a"},                    // a lead byte cut off at the end
         {"ニブ", "ニブ"},                  // UTF-8 stays
         {std::string_view("ニブ\0\x82\xA0", 9), "ニブ"},  // after a NUL nothing counts
+        // Each line on its own: one stray byte does not turn the UTF-8 lines into Shift-JIS.
+        {"ニブ\r\n\x83\x6A\x83\x75\rok\xFC\xFC\nニブ", "ニブ\r\nニブ\rok\xEF\xBF\xBD\nニブ"},
+        {"\xEF\xBB\xBFHighScore=1\r\n", "HighScore=1\r\n"},  // a UTF-8 byte-order mark goes
+        {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},                  // only at the start
+        {std::string_view("\xFF\xFEH\0=\0\xCB\x30\r\0\n\0", 12), "H=ニ\r\n"},  // UTF-16 LE
+        {std::string_view("\xFE\xFF\0H\0\0\0x", 8), "H"},  // UTF-16 BE, up to a NUL
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(nbx::TextFromFileBytes(bytes), text)

@@ -36,16 +36,16 @@ TEST_F(WholeFlow, GameToItsEndIsRankedShownAndSaved) {
     EXPECT_EQ(Shown()[1].kind, Kind::Message);
     EXPECT_EQ(Shown()[1].text,
               "<< RANKING >> \n\n"
-              "1 : \t0025    Nib = ブロックス  \n"
-              "2 : \t0024  ACE\n"
-              "3 : \t0020  ????\n"
-              "4 : \t0012  \n"
-              "5 : \t0009  Bo\n"
-              "6 : \t0005  ニブ\n"
-              "7 : \t0004  x\n"
-              "8 : \t0003  y\n"
-              "9 : \t0002  z\n"
-              "10 : \t0001  w\n");
+              "1 : \t0025  \u2068  Nib = ブロックス  \u2069\n"
+              "2 : \t0024  \u2068ACE\u2069\n"
+              "3 : \t0020  \u2068????\u2069\n"
+              "4 : \t0012  \u2068\u2069\n"
+              "5 : \t0009  \u2068Bo\u2069\n"
+              "6 : \t0005  \u2068ニブ\u2069\n"
+              "7 : \t0004  \u2068x\u2069\n"
+              "8 : \t0003  \u2068y\u2069\n"
+              "9 : \t0002  \u2068z\u2069\n"
+              "10 : \t0001  \u2068w\u2069\n");
 
     DestroyForm();
     EXPECT_EQ(Shown().size(), 2u);

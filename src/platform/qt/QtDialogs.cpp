@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "QtText.h"
 #include "platform/Conversions.h"
@@ -20,6 +23,8 @@ namespace {
 
 // A box wider than this share of the screen wraps its lines instead.
 constexpr double kWidestShareOfScreen = 0.8;
+// A text taller than this share of the screen scrolls inside its box.
+constexpr double kTallestShareOfScreen = 0.7;
 
 QScreen* ScreenOfActiveWindow() {
     QWidget* active = QApplication::activeWindow();
@@ -40,6 +45,29 @@ QLabel* PlainTextLabel(const std::string& text, QWidget* parent) {
         label->setFixedWidth(widest);
     }
     return label;
+}
+
+// The label itself, or, when its text is too tall for the screen, a scroll area holding it, so
+// that the box and its OK button stay on the screen.
+QWidget* FittedToScreen(QLabel* label, QWidget* parent) {
+    const int tallest = static_cast<int>(ScreenOfActiveWindow()->availableGeometry().height() *
+                                         kTallestShareOfScreen);
+    const int width = label->sizeHint().width();
+    const int height =
+        label->hasHeightForWidth() ? label->heightForWidth(width) : label->sizeHint().height();
+    if (height <= tallest)
+        return label;
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(true);
+    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), tallest);
+    return scroll;
+}
+
+void WriteToStandardError(const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
 void SetUpDialog(QDialog& dialog, const std::string& title) {
@@ -71,7 +99,7 @@ void ShowBox(const std::string& title, const std::string& text, QStyle::Standard
     }
     QLabel* textLabel = PlainTextLabel(text, &dialog);
     textLabel->setObjectName(kDialogTextName);
-    body->addWidget(textLabel, 1);
+    body->addWidget(FittedToScreen(textLabel, &dialog), 1);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setDefault(true);
@@ -91,16 +119,28 @@ void ShowBox(const std::string& title, const std::string& text, QStyle::Standard
 }  // namespace
 
 void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
+    if (onStandardError_)
+        return WriteToStandardError(title, text);
     ShowBox(title, text, QStyle::SP_MessageBoxInformation, false);
 }
 
 void QtDialogs::ShowError(const std::string& title, const std::string& message) {
+    if (onStandardError_)
+        return WriteToStandardError(title, message);
     ShowBox(title, message, QStyle::SP_MessageBoxCritical, true);
+}
+
+void QtDialogs::AcceptOpenInputBox() {
+    if (openInputBox_ != nullptr)
+        openInputBox_->accept();
 }
 
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
+    if (onStandardError_)
+        return defaultText;
     QDialog dialog(QApplication::activeWindow());
+    openInputBox_ = &dialog;
     SetUpDialog(dialog, caption);
     QLabel* promptLabel = PlainTextLabel(prompt, &dialog);
     promptLabel->setObjectName(kDialogTextName);

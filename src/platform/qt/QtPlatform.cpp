@@ -11,7 +11,8 @@ QtPlatform::QtPlatform(int& argc, char** argv)
     : qtApp_(argc, argv),
       help_(ExtractFilePath(ParamStr0())),
       app_(ApplicationServices{dialogs_, help_, timers_, clock_, ParamStr0()}),
-      signals_([this] { CloseMainForm(); }) {
+      sessionEnd_(app_, dialogs_),
+      signals_([this] { sessionEnd_.Request(); }) {
     // The main window's close ends the loop itself; other windows (help) never do.
     QApplication::setQuitOnLastWindowClosed(false);
     AddJapaneseFallbackToApplicationFont();
@@ -24,13 +25,10 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::RunMessageLoop(Form& mainForm) {
     FormWindow window(mainForm, app_);
     window.ShowCentred();
+    sessionEnd_.SetLoopRunning(true);
     QApplication::exec();
+    sessionEnd_.SetLoopRunning(false);
     timers_.Halt();
-}
-
-void QtPlatform::CloseMainForm() {
-    if (Form* mainForm = app_.MainForm())
-        app_.Guard([mainForm] { mainForm->Close(); });
 }
 
 }  // namespace nbx::qt

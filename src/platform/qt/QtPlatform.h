@@ -6,6 +6,7 @@
 #include "QtDialogs.h"
 #include "QtHelpViewer.h"
 #include "QtTimerService.h"
+#include "SessionEnd.h"
 #include "TerminationSignals.h"
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
@@ -25,7 +26,6 @@ class QtPlatform {
 
   private:
     void RunMessageLoop(Form& mainForm);
-    void CloseMainForm();
 
     QApplication qtApp_;
     QtDialogs dialogs_;
@@ -33,6 +33,7 @@ class QtPlatform {
     QtTimerService timers_;
     SystemClock clock_;
     Application app_;
+    SessionEnd sessionEnd_;
     TerminationSignals signals_;
 };
 

@@ -12,6 +12,7 @@ namespace nbx::qt {
 namespace {
 
 constexpr std::array<int, 3> kSignals{SIGTERM, SIGINT, SIGHUP};
+constexpr std::array<int, 2> kIgnoredSignals{SIGXFSZ, SIGPIPE};
 // Written by the signal handler, read on the event loop.
 int wakePipe[2] = {-1, -1};
 
@@ -26,6 +27,11 @@ void TerminationSignals::Handler(int /*signal*/) {
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     : onSignal_(std::move(onSignal)) {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i)
+        sigaction(kIgnoredSignals[i], &ignore, &previousIgnored_[i]);
     if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
@@ -44,6 +50,8 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
 }
 
 TerminationSignals::~TerminationSignals() {
+    for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i)
+        sigaction(kIgnoredSignals[i], &previousIgnored_[i], nullptr);
     if (notifier_ == nullptr)
         return;
     for (std::size_t i = 0; i < kSignals.size(); ++i)

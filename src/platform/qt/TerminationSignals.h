@@ -9,7 +9,9 @@ class QSocketNotifier;
 namespace nbx::qt {
 
 // Turns SIGTERM, SIGINT and SIGHUP into a call of `onSignal` on the event loop, so that a
-// logout, a kill or Ctrl+C in the terminal closes the game the way Quit does. Only one may exist.
+// logout, a kill or Ctrl+C in the terminal closes the game the way Quit does. SIGXFSZ and SIGPIPE
+// are ignored meanwhile, so that a write beyond a file-size limit or into a closed pipe fails
+// with an error the game reports instead of ending the program. Only one may exist.
 class TerminationSignals : public QObject {
   public:
     explicit TerminationSignals(std::function<void()> onSignal);
@@ -21,6 +23,7 @@ class TerminationSignals : public QObject {
     std::function<void()> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
     struct sigaction previous_[3] = {};
+    struct sigaction previousIgnored_[2] = {};
 };
 
 }  // namespace nbx::qt

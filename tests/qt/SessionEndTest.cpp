@@ -1,0 +1,227 @@
+// The session ending without the player: signals, the session manager's save request before a
+// logout, a file-size limit, and the display going away. Each ends with the ranking saved.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "OpenDialog.h"
+#include "platform/FileAccess.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/SessionEnd.h"
+#include "platform/qt/TerminationSignals.h"
+#include "records/RecordsFixture.h"
+#include "support/ChildProcess.h"
+#include "ui/NibbloxUnit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PrivateFolder(const char* name) {
+    static std::atomic<int> counter{0};
+    const fs::path dir =
+        fs::temp_directory_path() /
+        (std::string(name) + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Nested event loops that QCoreApplication::exit() ended leave it set to end every loop to come;
+// a loop of the application's own, quit at once, clears that for the tests that follow.
+void ClearApplicationExit() {
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+}
+
+// The window with the real Qt dialogs, the way the game runs it, on the virtual clock.
+class SessionEndTest : public ::testing::Test {
+  protected:
+    SessionEndTest()
+        : dir_(PrivateFolder("nibblox-session")),
+          app_(nbx::ApplicationServices{dialogs_, help_, clock_, clock_,
+                                        (dir_ / "nibblox").string()}) {
+        app_.Title = "Nibblox";
+        app_.CreateForm(form_);
+        window_ = std::make_unique<nbx::qt::FormWindow>(*form_, app_);
+        window_->ShowCentred();
+    }
+    ~SessionEndTest() override {
+        window_.reset();
+        form_.reset();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    fs::path dir_;
+    nbx::qt::QtDialogs dialogs_;
+    nbx::RecordingHelpViewer help_;
+    nbx::VirtualClock clock_{1'700'000'000};
+    nbx::Application app_;
+    std::unique_ptr<TNibbloxForm> form_;
+    std::unique_ptr<nbx::qt::FormWindow> window_;
+};
+
+// A logout or kill while the name prompt holds a typed name keeps the name, as OK would, and
+// then closes the window as Quit does; the close saves the entry.
+TEST_F(SessionEndTest, ASignalWhileTheNamePromptIsOpenKeepsTheTypedName) {
+    nbx::qt::SessionEnd sessionEnd(app_, dialogs_);
+    nbx::qt::TerminationSignals termination([&] { sessionEnd.Request(); });
+    WhenDialogOpens([](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName);
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, "Ann");
+        std::raise(SIGTERM);  // the prompt stays open until the signal reaches the event loop
+    });
+    form_->mnStart.Click();
+    form_->State.Score = 5;
+    while (form_->GameRunning() && clock_.FireNext()) {
+    }
+    EXPECT_EQ(form_->RankList->Strings(0), "0005  Ann");
+    EXPECT_TRUE(form_->CloseRequested());
+    EXPECT_FALSE(window_->isVisible());
+    ClearApplicationExit();
+
+    window_.reset();
+    form_.reset();
+    EXPECT_NE(ReadBytes(dir_ / "Nibblox.ini").find("Rank1Value=0005\r\nRank1Name=Ann\r\n"),
+              std::string::npos);
+}
+
+// The session manager asks for the data to be saved before a logout: the game closes as Quit
+// does, recording the running game.
+TEST_F(SessionEndTest, TheSessionManagersSaveRequestClosesTheGameLikeQuit) {
+    nbx::qt::SessionEnd sessionEnd(app_, dialogs_);
+    form_->mnStart.Click();
+    form_->State.Score = 6;
+    const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+    void* arguments[] = {nullptr, nullptr};  // the session manager is not looked at
+    QMetaObject::activate(qApp, &QGuiApplication::staticMetaObject,
+                          request.methodIndex() - QGuiApplication::staticMetaObject.methodOffset(),
+                          arguments);
+    EXPECT_TRUE(form_->CloseRequested());
+    window_.reset();
+    form_.reset();
+    EXPECT_NE(ReadBytes(dir_ / "Nibblox.ini").find("Rank1Value=0006\r\nRank1Name=????\r\n"),
+              std::string::npos);
+}
+
+// While the game runs, a write beyond a file-size limit (or into a closed pipe) is an error the
+// save reports, not a signal that ends the program.
+TEST(TerminationSignals, WriteFailureSignalsAreIgnoredSoTheSaveReportsTheError) {
+    struct sigaction before = {};
+    sigaction(SIGXFSZ, nullptr, &before);
+    const fs::path dir = PrivateFolder("nibblox-limit");
+    std::string reported;
+    {
+        nbx::qt::TerminationSignals termination([] {});
+        for (int signal : {SIGXFSZ, SIGPIPE}) {
+            struct sigaction now = {};
+            sigaction(signal, nullptr, &now);
+            EXPECT_EQ(now.sa_handler, SIG_IGN) << signal;
+        }
+        // The child inherits the dispositions that the game set up.
+        reported = InChild([&] {
+            const rlimit limit{100, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                nbx::WriteFileAtomically((dir / "Nibblox.ini").string(), std::string(1000, 'x'));
+            } catch (const std::exception& e) {
+                return std::string(e.what());
+            }
+            return std::string("written");
+        });
+    }
+    EXPECT_EQ(reported,
+              "Cannot write file \"" + (dir / "Nibblox.ini").string() + "\". File too large");
+    struct sigaction after = {};
+    sigaction(SIGXFSZ, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler) << "given back when the game ends";
+    fs::remove_all(dir);
+}
+
+// The X server killed under a running game: the game still runs its close and saves. A real
+// game on a private Xvfb; the start is seen by the game removing a stale temporary file.
+TEST(DisplayLoss, TheGameSavesWhenTheXServerGoesAway) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
+        GTEST_SKIP() << "needs Xvfb";
+    const fs::path dir = PrivateFolder("nibblox-display");
+    const fs::path game = dir / "Nibblox";
+    fs::copy_file(NIBBLOX_EXECUTABLE, game);
+    WriteBytes(dir / "Nibblox.ini", "HighScore=7\n");
+    const fs::path started = dir / "Nibblox.ini.tmp-Zz9Yy8";
+    WriteBytes(started, "stale");
+    fs::last_write_time(started, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+
+    int displayPipe[2];
+    ASSERT_EQ(pipe(displayPipe), 0);
+    const std::string displayFd = std::to_string(displayPipe[1]);
+    const pid_t xvfb = fork();
+    if (xvfb == 0) {
+        close(displayPipe[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp",
+              "-screen", "0", "800x600x24", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(displayPipe[1]);
+    std::string display;
+    for (char c; read(displayPipe[0], &c, 1) == 1 && c != '\n';) display += c;
+    close(displayPipe[0]);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+
+    const std::string environment[] = {
+        "DISPLAY=:" + display,  "QT_QPA_PLATFORM=xcb", "XDG_DATA_HOME=" + dir.string(),
+        "HOME=" + dir.string(), "NO_AT_BRIDGE=1",      "ASAN_OPTIONS=detect_leaks=0",
+        "PATH=/usr/bin:/bin",
+    };
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    const pid_t player = fork();
+    if (player == 0) {
+        execle(game.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
+        _exit(127);
+    }
+    for (int i = 0; i < 300 && fs::exists(started); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(started)) << "the game did not start";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window shows
+
+    kill(xvfb, SIGKILL);
+    waitpid(xvfb, nullptr, 0);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 300 && ended == 0; ++i) {
+        ended = waitpid(player, &status, WNOHANG);
+        if (ended == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (ended == 0) {
+        kill(player, SIGKILL);
+        waitpid(player, &status, 0);
+        ADD_FAILURE() << "the game did not end";
+    }
+    EXPECT_TRUE(WIFEXITED(status));
+    const std::string saved = ReadBytes(dir / "Nibblox.ini");
+    EXPECT_EQ(saved.rfind("// Nibblox ini\r\n\r\nHighScore=7\r\nRank1Value=0000\r\n", 0), 0u)
+        << saved;
+    fs::remove_all(dir);
+}
+
+}  // namespace
