@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(IsCanonicalShape(saved), "the save has 23 lines ending with CR LF");
     Require(nbx::IsValidUtf8(saved), "the save is UTF-8");
 
-    // The save keeps each place's score and its name without blanks at the ends.
+    // The save keeps each place's score and its name on one line without blanks at the ends.
     ScoreRecords expected{loaded.HighScore, {}};
     for (const std::string& entry : loaded.Entries)
         expected.Entries.push_back(
-            MakeRankEntry(RankEntryScore(entry), nbx::Trim(entry.substr(4))));
+            MakeRankEntry(RankEntryScore(entry), nbx::Trim(nbx::OneLine(entry.substr(4)))));
     Require(ParseScoreFile(saved) == expected, "the save loads back to the same records");
     Require(FormatScoreFile(expected.HighScore, expected.Entries) == saved,
             "the canonical file saves unchanged");

@@ -166,6 +166,15 @@ bool KeepOwnershipAndMode(int fd, const struct stat& former) {
     return fchmod(fd, former.st_mode & 07777) == 0;
 }
 
+// A new file made by root in a folder of another user is that user's, so that the game run
+// once as root in a player's folder leaves no file the player cannot replace.
+bool GiveToFolderOwner(int fd, const std::string& folder) {
+    struct stat status = {};
+    if (geteuid() != 0 || stat(folder.c_str(), &status) != 0 || status.st_uid == 0)
+        return true;
+    return fchown(fd, status.st_uid, status.st_gid) == 0;
+}
+
 void SyncFolder(const std::string& folder) {
     const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() >= 0)
@@ -213,11 +222,11 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
         result.reason = tooLarge;
         return result;
     }
-    // The size may change while the file is read: read one byte beyond the limit to notice.
-    std::string bytes(maxBytes + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t n = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
+    // The size may change while the file is read: the limit holds for what is read.
+    std::string bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
         if (n == 0)
             break;
         if (n < 0) {
@@ -226,13 +235,12 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
             result.reason = ErrnoText(errno);
             return result;
         }
-        filled += static_cast<std::size_t>(n);
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            result.reason = tooLarge;
+            return result;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    if (filled > maxBytes) {
-        result.reason = tooLarge;
-        return result;
-    }
-    bytes.resize(filled);
     result.status = ReadStatus::Read;
     result.bytes = std::move(bytes);
     return result;
@@ -255,7 +263,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     };
     if (!WriteAll(fd.Get(), bytes))
         failAfterCreating("Cannot write file", errno);
-    if (target.exists && !KeepOwnershipAndMode(fd.Get(), target.status))
+    if (target.exists ? !KeepOwnershipAndMode(fd.Get(), target.status)
+                      : !GiveToFolderOwner(fd.Get(), FolderOf(target.path)))
         failAfterCreating("Cannot write file", errno);
     if (fsync(fd.Get()) != 0)
         failAfterCreating("Cannot write file", errno);

@@ -24,7 +24,8 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 // Replaces the file at `path` by `bytes` in one step: the bytes go to a temporary file beside the
 // file, which is flushed to disk and then renamed over it. The new file keeps the former file's
-// permission bits and, when running as root, its owner and group. A symbolic link is written
+// permission bits and, when running as root, its owner and group; a new file made by root in a
+// folder of another user belongs to that user. A symbolic link is written
 // through (its target is replaced) only when the link and its target, or the target's folder when
 // the target does not exist, belong to the user running the program. A former file that this user
 // may not write is not replaced. Throws std::runtime_error naming `path` and the reason when any

@@ -138,7 +138,7 @@ TEST_F(Files, ReplacementKeepsTheModeOfTheFormerFile) {
 }
 
 // The game run once as root in the player's folder leaves the player's file the player's.
-TEST_F(Files, AsRootReplacementKeepsOwnerGroupAndReadOnlyMode) {
+TEST_F(Files, AsRootFilesStayThePlayers) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root";
     const std::string path = At("Nibblox.ini");
@@ -152,6 +152,14 @@ TEST_F(Files, AsRootReplacementKeepsOwnerGroupAndReadOnlyMode) {
     EXPECT_EQ(status.st_uid, kNobody);
     EXPECT_EQ(status.st_gid, kNobody);
     EXPECT_EQ(status.st_mode & 07777, 0444u);
+
+    // A first save as root in a player's folder makes the player's file.
+    ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    const std::string fresh = At("fresh");
+    nbx::WriteFileAtomically(fresh, "new");
+    ASSERT_EQ(stat(fresh.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kNobody);
 }
 
 TEST_F(Files, OwnLinksAreWrittenThrough) {
