@@ -14,6 +14,10 @@ constexpr const char* kFaceTick = "(0_0 )";
 GameForm::GameForm(nbx::Application& app)
     : nbx::Form("NibbloxForm"), Timer1("Timer1", app.Timers()), app_(app) {
     Timer1.OnTimer = [this](nbx::Component& sender) { Timer1Timer(sender); };
+    // Idle at the base interval until Start, with the chain rule on (the window hides the option).
+    Timer1.SetEnabled(false);
+    Timer1.SetInterval(BaseInterval);
+    mnRensa.SetChecked(true);
 }
 
 void GameForm::SeedRandom() {

@@ -120,10 +120,6 @@ void TNibbloxForm::BuildLayout() {
     BitBtnStart.SetTabOrder(7);
     BitBtnStart.SetTabStop(true);
 
-    // The timer starts idle at the base interval.
-    Timer1.SetEnabled(false);
-    Timer1.SetInterval(BaseInterval);
-
     // Menus. No shortcuts or accelerators.
     struct MenuSpec {
         nbx::MenuItem& item;
@@ -149,7 +145,6 @@ void TNibbloxForm::BuildLayout() {
     mnOption.Add(mnNoColor);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
-    mnRensa.SetChecked(true);
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);

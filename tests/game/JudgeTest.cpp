@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/FormFixture.h"
+#include "support/EngineFixture.h"
 #include "support/GameHelpers.h"
 
 namespace {
@@ -20,12 +20,12 @@ void PrintTo(const JudgeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class JudgeTable : public FormFixture, public ::testing::WithParamInterface<JudgeCase> {};
+class JudgeTable : public EngineFixture, public ::testing::WithParamInterface<JudgeCase> {};
 
 TEST_P(JudgeTable, RemovesScoresChainsAndShowsFace) {
     const JudgeCase& c = GetParam();
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Level = c.level;
     Form().State.Score = 10;
     Form().mnRensa.SetChecked(c.rensa);
@@ -151,12 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "(^O^ )"}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 
-using Judge = FormFixture;
+using Judge = EngineFixture;
 
 TEST_F(Judge, DoesNothingWhileNoGameRuns) {
     CreateForm();
     SetItems(Form().LBox1, {"5"});
     Form().LabelChar.SetCaption("x");
+    Form().LabelScore.SetFontColor(nbx::clNavy);
     Form().JudgeInput(5);
     Form().JudgeInput(7);
     EXPECT_EQ(ItemsOf(Form().LBox1), Items{"5"});
@@ -174,7 +175,7 @@ TEST_F(Judge, ScoreColourFollowsSign) {
     for (const Case& c : {Case{1, 7, nbx::clRed}, Case{2, 7, nbx::clBlue}, Case{-3, 5, nbx::clRed},
                           Case{-1, 5, nbx::clBlue}}) {
         CreateForm();
-        Form().mnStart.Click();
+        Form().mnStartClick(Form());
         Form().State.Score = c.scoreBefore;
         SetItems(Form().LBox1, {"5"});
         Form().JudgeInput(c.input);
@@ -184,7 +185,7 @@ TEST_F(Judge, ScoreColourFollowsSign) {
 
 TEST_F(Judge, HighScoreRisesOnlyWhenExceeded) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.HighScore = 10;
     Form().State.Score = 9;
     SetItems(Form().LBox1, {"1", "2"});

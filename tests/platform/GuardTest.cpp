@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/Application.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "testing/ScriptedDialogs.h"
 
 namespace {
 
