@@ -27,6 +27,8 @@ void TNibbloxForm::DrawBinItem(nbx::ListBox& listBox, int index, bool noColor, n
     } else {
         const ValueLook& look = ColourLookOf(value);
         canvas.SetBrushColor(look.background);
+        // TextRect fills the same rectangle again with the same brush, so nothing shows twice;
+        // the fill keeps the item in its colour whatever a canvas's TextRect paints itself.
         canvas.FillRect(rect);
         canvas.SetFontColor(look.text);
     }

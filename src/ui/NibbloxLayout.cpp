@@ -62,6 +62,8 @@ void TNibbloxForm::BuildLayout() {
         column->SetEnabled(false);
         column->SetTabOrder(order++);
     }
+    // The design's sample items, so that the window as built is the window as designed;
+    // FormCreate empties every column before the window is shown, so no player sees them.
     for (const char* sample : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1000"}) {
         LBox1.Items.Add(sample);
     }

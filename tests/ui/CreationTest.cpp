@@ -1,8 +1,10 @@
 // What creating the window sets up before any game: idle columns and the random source.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "platform/Random.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -22,18 +24,24 @@ TEST_F(Creation, WindowOpensIdleWithEmptyColumns) {
 }
 
 TEST_F(Creation, RandomSourceIsSeededFromTheCalendarOnce) {
-    // Two windows created at the same second draw the same sequence; Start does not reseed.
-    auto firstValues = [this] {
-        CreateForm();
-        Form().mnStart.Click();
-        Form().mnStart.Click();
-        std::vector<int> values;
-        for (int i = 0; i < 8; ++i) values.push_back(Form().RandomBelow(1000));
-        return values;
-    };
-    const auto a = firstValues();
-    const auto b = firstValues();
-    EXPECT_EQ(a, b);
+    // The window takes its seed from the calendar second it is created in; Start never reseeds.
+    // Time passes between creation and each Start, so a seed taken at Start, or none taken at
+    // creation, draws another sequence.
+    CreateForm();
+    nbx::Random seededAtCreation;
+    seededAtCreation.Seed(static_cast<std::uint64_t>(clock_.CalendarSeconds()));
+    clock_.Advance(5'000);
+    Form().mnStart.Click();
+    clock_.Advance(700);  // a Start during a game, before its first tick
+    Form().mnStart.Click();
+    ASSERT_EQ(clock_.CalendarSeconds(), 1'700'000'005);
+
+    std::vector<int> drawn, expected;
+    for (int i = 0; i < 8; ++i) {
+        drawn.push_back(Form().RandomBelow(1000));
+        expected.push_back(seededAtCreation.Below(1000));
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace
