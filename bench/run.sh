@@ -14,7 +14,7 @@ runs="${1:-10}"
 cmake --preset default >/dev/null
 targets=(Nibblox bench_bare_window bench_tick_interval bench_key_to_paint)
 # The start-up probe is an X client: the build has it only where Xlib's headers were found.
-if cmake --build --preset default --target help | grep -qw bench_startup_probe; then
+if cmake --build --preset default --target help | grep -w bench_startup_probe >/dev/null; then
     targets+=(bench_startup_probe)
     probe=yes
 else
