@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameState.h"
 #include "platform/TextEncoding.h"
 #include "records/RankEntry.h"
 #include "records/ScoreFile.h"

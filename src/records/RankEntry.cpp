@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/GameState.h"
 #include "platform/Conversions.h"
 
 std::int32_t RankScore(std::int32_t score) {

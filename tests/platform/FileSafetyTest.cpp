@@ -8,33 +8,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <system_error>
 
 #include "platform/FileAccess.h"
 #include "platform/FileLock.h"
 #include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "testing/FormRig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nbx::ReadStatus;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void Put(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Sets the last change of a file `age` into the past.
 void Age(const fs::path& path, std::chrono::seconds age) {
@@ -44,20 +31,10 @@ void Age(const fs::path& path, std::chrono::seconds age) {
 // A private temporary folder per test.
 class Files : public ::testing::Test {
   protected:
-    Files() {
-        static std::atomic<int> counter{0};
-        dir_ = fs::temp_directory_path() /
-               ("nibblox-files-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Files() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
     std::string At(const char* name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    PrivateFolder folder_;
+    const fs::path dir_ = folder_.Path();
 };
 
 struct ReadCase {
@@ -70,20 +47,20 @@ struct ReadCase {
 TEST_F(Files, ReadsOnlyARegularFileOfBoundedSizeWithoutWaiting) {
     constexpr std::size_t kLimit = 16;
     const ReadCase cases[] = {
-        {"regular file", [](const fs::path& p) { Put(p, "HighScore=5"); }, ReadStatus::Read,
+        {"regular file", [](const fs::path& p) { WriteBytes(p, "HighScore=5"); }, ReadStatus::Read,
          "HighScore=5"},
-        {"empty file", [](const fs::path& p) { Put(p, ""); }, ReadStatus::Read, ""},
-        {"exactly the limit", [](const fs::path& p) { Put(p, std::string(kLimit, '\n')); },
+        {"empty file", [](const fs::path& p) { WriteBytes(p, ""); }, ReadStatus::Read, ""},
+        {"exactly the limit", [](const fs::path& p) { WriteBytes(p, std::string(kLimit, '\n')); },
          ReadStatus::Read, "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"},
         {"missing", [](const fs::path&) {}, ReadStatus::Missing, ""},
         {"dangling link", [](const fs::path& p) { fs::create_symlink("nowhere", p); },
          ReadStatus::Missing, ""},
         {"one byte over the limit",
-         [](const fs::path& p) { Put(p, std::string(kLimit + 1, '\n')); }, ReadStatus::Unreadable,
-         ""},
+         [](const fs::path& p) { WriteBytes(p, std::string(kLimit + 1, '\n')); },
+         ReadStatus::Unreadable, ""},
         {"a huge sparse file",
          [](const fs::path& p) {
-             Put(p, "");
+             WriteBytes(p, "");
              fs::resize_file(p, 100u << 20);
          },
          ReadStatus::Unreadable, ""},
@@ -108,7 +85,7 @@ TEST_F(Files, ReadsOnlyARegularFileOfBoundedSizeWithoutWaiting) {
 
 TEST_F(Files, AFileThatCannotBeOpenedIsUnreadableNotMissing) {
     const std::string path = At("Nibblox.ini");
-    Put(path, "HighScore=5");
+    WriteBytes(path, "HighScore=5");
     fs::permissions(path, fs::perms::owner_write);  // mode 0200
     if (geteuid() == 0) {
         ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
@@ -124,16 +101,16 @@ TEST_F(Files, AFileThatCannotBeOpenedIsUnreadableNotMissing) {
 
 TEST_F(Files, ReplacementKeepsTheModeOfTheFormerFile) {
     const std::string former = At("former");
-    Put(former, "old");
+    WriteBytes(former, "old");
     fs::permissions(former, fs::perms::owner_read | fs::perms::owner_write);  // 0600
     nbx::WriteFileAtomically(former, "new");
-    EXPECT_EQ(Slurp(former), "new");
+    EXPECT_EQ(ReadBytes(former), "new");
     EXPECT_EQ(fs::status(former).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     // A new file takes the usual mode of new files.
     const std::string fresh = At("fresh");
     nbx::WriteFileAtomically(fresh, "new");
-    Put(At("reference"), "x");
+    WriteBytes(At("reference"), "x");
     EXPECT_EQ(fs::status(fresh).permissions(), fs::status(At("reference")).permissions());
 }
 
@@ -142,13 +119,13 @@ TEST_F(Files, AsRootFilesStayThePlayers) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root";
     const std::string path = At("Nibblox.ini");
-    Put(path, "old");
+    WriteBytes(path, "old");
     ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     nbx::WriteFileAtomically(path, "new");
     struct stat status = {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_EQ(Slurp(path), "new");
+    EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(status.st_uid, kNobody);
     EXPECT_EQ(status.st_gid, kNobody);
     EXPECT_EQ(status.st_mode & 07777, 0444u);
@@ -167,16 +144,16 @@ TEST_F(Files, OwnLinksAreWrittenThrough) {
     const std::string link = At("Nibblox.ini");
 
     fs::create_symlink(dir_ / "elsewhere" / "scores", link);
-    Put(dir_ / "elsewhere" / "scores", "old");
+    WriteBytes(dir_ / "elsewhere" / "scores", "old");
     nbx::WriteFileAtomically(link, "new");
     EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
-    EXPECT_EQ(Slurp(dir_ / "elsewhere" / "scores"), "new");
+    EXPECT_EQ(ReadBytes(dir_ / "elsewhere" / "scores"), "new");
 
     // A dangling link of ours creates its target in a folder of ours.
     fs::remove(link);
     fs::create_symlink("elsewhere/created", link);
     nbx::WriteFileAtomically(link, "made");
-    EXPECT_EQ(Slurp(dir_ / "elsewhere" / "created"), "made");
+    EXPECT_EQ(ReadBytes(dir_ / "elsewhere" / "created"), "made");
 }
 
 struct LinkCase {
@@ -195,14 +172,14 @@ TEST_F(Files, AsRootLinksOfOrToAnotherUserAreNotFollowed) {
     const LinkCase cases[] = {
         {"link to another user's file",
          [&](const fs::path& dir, const fs::path& link) {
-             Put(dir / "theirs", "theirs");
+             WriteBytes(dir / "theirs", "theirs");
              ownedByNobody(dir / "theirs");
              fs::create_symlink(dir / "theirs", link);
          },
          "points to a file of another user"},
         {"another user's link to a file of ours",
          [&](const fs::path& dir, const fs::path& link) {
-             Put(dir / "ours", "ours");
+             WriteBytes(dir / "ours", "ours");
              fs::create_symlink(dir / "ours", link);
              ownedByNobody(link);
          },
@@ -230,24 +207,24 @@ TEST_F(Files, AsRootLinksOfOrToAnotherUserAreNotFollowed) {
         EXPECT_TRUE(fs::is_symlink(link)) << c.what;
         EXPECT_FALSE(fs::exists(dir / "their-folder" / "planted")) << c.what;
         if (fs::exists(dir / "theirs")) {
-            EXPECT_EQ(Slurp(dir / "theirs"), "theirs") << c.what;
+            EXPECT_EQ(ReadBytes(dir / "theirs"), "theirs") << c.what;
         }
         if (fs::exists(dir / "ours")) {
-            EXPECT_EQ(Slurp(dir / "ours"), "ours") << c.what;
+            EXPECT_EQ(ReadBytes(dir / "ours"), "ours") << c.what;
         }
     }
 }
 
 TEST_F(Files, MovingAsideNeverOverwritesAndKeepsWhatIsMoved) {
     const std::string path = At("Nibblox.ini");
-    Put(path, "first");
+    WriteBytes(path, "first");
     EXPECT_EQ(nbx::MoveAside(path, ".unreadable-x"), path + ".unreadable-x");
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
     EXPECT_EQ(nbx::MoveAside(path, ".unreadable-x"), path + ".unreadable-x-2");
     fs::create_symlink("/dev/zero", path);
     EXPECT_EQ(nbx::MoveAside(path, ".unreadable-x"), path + ".unreadable-x-3");
 
-    EXPECT_EQ(Slurp(path + ".unreadable-x"), "first");
+    EXPECT_EQ(ReadBytes(path + ".unreadable-x"), "first");
     EXPECT_TRUE(fs::is_fifo(path + ".unreadable-x-2"));
     EXPECT_TRUE(fs::is_symlink(path + ".unreadable-x-3"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
@@ -263,10 +240,10 @@ TEST_F(Files, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
         "Nibblox.ini.tmp-short",   // not our pattern
         "Other.ini.tmp-Ab12Cd",    // another file's
     };
-    Put(dir_ / stale, "// Nibblox ini\r\n");
+    WriteBytes(dir_ / stale, "// Nibblox ini\r\n");
     Age(dir_ / stale, std::chrono::minutes(5));
     for (const char* name : kept) {
-        Put(dir_ / name, "x");
+        WriteBytes(dir_ / name, "x");
         if (std::string_view(name) != "Nibblox.ini.tmp-Fresh1")
             Age(dir_ / name, std::chrono::minutes(5));
     }
@@ -275,7 +252,7 @@ TEST_F(Files, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
     for (const char* name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
 
     if (geteuid() == 0) {  // another user's is not ours to remove
-        Put(dir_ / stale, "x");
+        WriteBytes(dir_ / stale, "x");
         ASSERT_EQ(chown((dir_ / stale).c_str(), kNobody, kNobody), 0);
         Age(dir_ / stale, std::chrono::minutes(5));
         nbx::RemoveStaleTemporaryFiles(path, std::chrono::seconds(60));

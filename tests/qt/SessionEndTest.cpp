@@ -10,36 +10,25 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include "OpenDialog.h"
 #include "platform/FileAccess.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/TerminationSignals.h"
-#include "records/RecordsFixture.h"
 #include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "testing/FormRig.h"
 #include "ui/NibbloxUnit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path PrivateFolder(const char* name) {
-    static std::atomic<int> counter{0};
-    const fs::path dir =
-        fs::temp_directory_path() /
-        (std::string(name) + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 // Nested event loops that QCoreApplication::exit() ended leave it set to end every loop to come;
 // a loop of the application's own, quit at once, clears that for the tests that follow.
@@ -52,8 +41,7 @@ void ClearApplicationExit() {
 class SessionEndTest : public ::testing::Test {
   protected:
     SessionEndTest()
-        : dir_(PrivateFolder("nibblox-session")),
-          app_(nbx::ApplicationServices{dialogs_, help_, clock_, clock_,
+        : app_(nbx::ApplicationServices{dialogs_, help_, clock_, clock_,
                                         (dir_ / "nibblox").string()}) {
         app_.Title = "Nibblox";
         app_.CreateForm(form_);
@@ -63,11 +51,10 @@ class SessionEndTest : public ::testing::Test {
     ~SessionEndTest() override {
         window_.reset();
         form_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
-    fs::path dir_;
+    PrivateFolder folder_;
+    const fs::path dir_ = folder_.Path();
     nbx::qt::QtDialogs dialogs_;
     nbx::RecordingHelpViewer help_;
     nbx::VirtualClock clock_{1'700'000'000};
@@ -125,7 +112,8 @@ TEST_F(SessionEndTest, TheSessionManagersSaveRequestClosesTheGameLikeQuit) {
 TEST(TerminationSignals, WriteFailureSignalsAreIgnoredSoTheSaveReportsTheError) {
     struct sigaction before = {};
     sigaction(SIGXFSZ, nullptr, &before);
-    const fs::path dir = PrivateFolder("nibblox-limit");
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
     std::string reported;
     {
         nbx::qt::TerminationSignals termination([] {});
@@ -151,7 +139,6 @@ TEST(TerminationSignals, WriteFailureSignalsAreIgnoredSoTheSaveReportsTheError) 
     struct sigaction after = {};
     sigaction(SIGXFSZ, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "given back when the game ends";
-    fs::remove_all(dir);
 }
 
 // The X server killed under a running game: the game still runs its close and saves. A real
@@ -159,7 +146,8 @@ TEST(TerminationSignals, WriteFailureSignalsAreIgnoredSoTheSaveReportsTheError) 
 TEST(DisplayLoss, TheGameSavesWhenTheXServerGoesAway) {
     if (access("/usr/bin/Xvfb", X_OK) != 0)
         GTEST_SKIP() << "needs Xvfb";
-    const fs::path dir = PrivateFolder("nibblox-display");
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
     const fs::path game = dir / "Nibblox";
     fs::copy_file(NIBBLOX_EXECUTABLE, game);
     WriteBytes(dir / "Nibblox.ini", "HighScore=7\n");
@@ -221,7 +209,6 @@ TEST(DisplayLoss, TheGameSavesWhenTheXServerGoesAway) {
     const std::string saved = ReadBytes(dir / "Nibblox.ini");
     EXPECT_EQ(saved.rfind("// Nibblox ini\r\n\r\nHighScore=7\r\nRank1Value=0000\r\n", 0), 0u)
         << saved;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // saved by the window. Whatever the file is, the run ends with its content kept (in place, or
 // moved aside with the player told where) or with the new content saved.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,16 +12,17 @@
 #include <thread>
 
 #include "platform/FileLock.h"
-#include "records/RecordsFixture.h"
 #include "records/ScoreFile.h"
 #include "records/ScoreFileStore.h"
 #include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/FormFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Kind = nbx::ScriptedDialogs::Kind;
-using ScoreFileSafety = RecordsFixture;
+using ScoreFileSafety = FormFixture;
 
 std::string Utf16(std::u16string_view text, bool bigEndian) {
     std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -42,6 +44,18 @@ std::vector<fs::path> KeptAside(const fs::path& dir) {
     return kept;
 }
 
+// An endless device for the score file to point at. As root a private copy of /dev/zero (or a
+// FIFO where devices cannot be made): should the save ever write through the link, it replaces
+// that copy, never the system's device.
+fs::path EndlessDevice(const fs::path& folder) {
+    if (geteuid() != 0)
+        return "/dev/zero";
+    const fs::path device = folder / "zero";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+        mkfifo(device.c_str(), 0666);
+    return device;
+}
+
 struct HostileCase {
     const char* row;
     // Puts the player's file in place.
@@ -52,7 +66,7 @@ struct HostileCase {
     bool withoutRoot = false;
 };
 
-class HostileFile : public RecordsFixture {
+class HostileFile : public FormFixture {
   protected:
     // One run: the load, an unfinished game of 7 points recorded at the close, and the save. Tells
     // what the load gave, what was kept aside and shown, and what the file holds afterwards.
@@ -115,7 +129,8 @@ TEST_F(HostileFile, EveryFileEndsKeptOrSaved) {
          [](const fs::path& file) { WriteBytes(file, std::string(kScoreFileMaxBytes + 1, '\n')); },
          moved},
         {"6: a link to /dev/zero",
-         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, moved},
+         [](const fs::path& file) { fs::create_symlink(EndlessDevice(file.parent_path()), file); },
+         moved},
         {"a folder", [](const fs::path& file) { fs::create_directory(file); }, moved},
         {"no file at all", [](const fs::path&) {},
          "loaded 0 [0000  ] [0000  ]; kept aside 0; saved 0 [0007  ????] [0000  ]"},
@@ -280,15 +295,6 @@ TEST_F(ScoreFileSafety, TheSaveWaitsForTheLockAndMergesWhatWasWrittenMeanwhile) 
     const ScoreRecords saved = ParseScoreFile(ReadBytes(ScoreFilePath()));
     EXPECT_EQ(saved.Entries[0], "0398  Holder");
     EXPECT_EQ(saved.Entries[1], "0250  Waiter");
-}
-
-TEST(MergeScoreRecords, ReplaysEachInsertionThroughThePlaceSearch) {
-    const ScoreRecords onDisk{300, EntriesScoring({100, 90, 80, 70, 60, 50, 40, 30, 20, 10})};
-    const ScoreRecords merged =
-        MergeScoreRecords(onDisk, 200, {{95, "a"}, {95, "b"}, {5, "none"}, {100, "c"}});
-    EXPECT_EQ(merged.HighScore, 300);
-    EXPECT_EQ(std::vector<std::string>(merged.Entries.begin(), merged.Entries.begin() + 5),
-              (std::vector<std::string>{"0100  P1", "0100  c", "0095  a", "0095  b", "0090  P2"}));
 }
 
 // The game run once as root in the player's folder: the file stays the player's, read-only

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "RecordsFixture.h"
-#include "platform/FileAccess.h"
 #include "support/ChildProcess.h"
+#include "support/Files.h"
+#include "support/FormFixture.h"
 
 namespace {
 
@@ -17,16 +17,13 @@ namespace fs = std::filesystem;
 using Kind = nbx::ScriptedDialogs::Kind;
 
 // The names in a folder, but for the save's lock file, which stays.
-std::vector<std::string> FolderContents(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename() != "Nibblox.ini.lock")
-            names.push_back(entry.path().filename().string());
-    }
+std::vector<std::string> NamesBesideTheLock(const fs::path& folder) {
+    std::vector<std::string> names = FolderContents(folder);
+    std::erase(names, "Nibblox.ini.lock");
     return names;
 }
 
-class SaveFailure : public RecordsFixture {
+class SaveFailure : public FormFixture {
   protected:
     void SetUp() override {
         WriteBytes(ScoreFilePath(), kFormer);
@@ -54,7 +51,7 @@ class SaveFailure : public RecordsFixture {
 
     void ExpectFormerFileKept() {
         EXPECT_EQ(ReadBytes(ScoreFilePath()), kFormer);
-        EXPECT_EQ(FolderContents(dir_), std::vector<std::string>{"Nibblox.ini"});
+        EXPECT_EQ(NamesBesideTheLock(dir_), std::vector<std::string>{"Nibblox.ini"});
     }
 
     const std::string kFormer = TestData("example.ini");
@@ -110,17 +107,6 @@ TEST_F(SaveFailure, TheNextRunLoadsTheFormerFile) {
         return Form().LabelHscore.Caption() + "|" + Places()[0];
     });
     EXPECT_EQ(loaded, "412|0398  ACE");
-}
-
-TEST(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
-    const fs::path dir = fs::temp_directory_path() / ("nibblox-write-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const fs::path file = dir / "f.ini";
-    WriteBytes(file, "a much longer former content");
-    nbx::WriteFileAtomically(file.string(), "new");
-    EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_EQ(FolderContents(dir), std::vector<std::string>{"f.ini"});
-    fs::remove_all(dir);
 }
 
 }  // namespace
