@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -262,30 +261,18 @@ TEST_F(Files, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
 
 TEST_F(Files, TheLockIsHeldAgainstAnotherProcessUntilReleased) {
     const std::string lockPath = At("Nibblox.ini.lock");
-    int toChild[2];
-    int fromChild[2];
-    ASSERT_EQ(pipe(toChild), 0);
-    ASSERT_EQ(pipe(fromChild), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        char byte = 0;
-        {
-            const nbx::FileLock lock(lockPath, std::chrono::milliseconds(0));
-            byte = lock.Held() ? 'L' : 'x';
-            (void)!write(fromChild[1], &byte, 1);
-            (void)!read(toChild[0], &byte, 1);  // held until told to let go
-        }
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(fromChild[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 'L');
+    const Signal held;
+    const Signal release;
+    const pid_t holder = StartChild([&] {
+        const nbx::FileLock lock(lockPath, std::chrono::milliseconds(0));
+        held.Send(lock.Held() ? 'L' : 'x');
+        release.Wait();
+    });
+    ASSERT_EQ(held.Wait(), 'L');
     EXPECT_FALSE(nbx::FileLock(lockPath, std::chrono::milliseconds(100)).Held());
-    (void)!write(toChild[1], &byte, 1);
+    release.Send();
     EXPECT_TRUE(nbx::FileLock(lockPath, std::chrono::seconds(10)).Held());
-    int status = 0;
-    waitpid(child, &status, 0);
-    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+    AwaitChild(holder);
 }
 
 }  // namespace

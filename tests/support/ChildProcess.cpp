@@ -35,3 +35,40 @@ void DropRootPrivileges() {
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
         _exit(3);
 }
+
+pid_t StartChild(const std::function<void()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    return pid;
+}
+
+void AwaitChild(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed";
+}
+
+Signal::Signal() {
+    if (pipe(fds_) != 0)
+        fds_[0] = fds_[1] = -1;
+}
+
+Signal::~Signal() {
+    for (int fd : fds_) {
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
+void Signal::Send(char byte) const {
+    const ssize_t ignored = write(fds_[1], &byte, 1);
+    (void)ignored;
+}
+
+char Signal::Wait() const {
+    char byte = 0;
+    return read(fds_[0], &byte, 1) == 1 ? byte : 0;
+}

@@ -15,3 +15,25 @@ std::string InChild(const std::function<std::string()>& body);
 
 // In a child: gives up root, so that file permissions apply. Does nothing when not root.
 void DropRootPrivileges();
+
+// Starts `body` in a forked child process that ends when `body` returns; see AwaitChild.
+pid_t StartChild(const std::function<void()>& body);
+// Waits for a child of StartChild to end; a child that does not end normally is a test failure.
+void AwaitChild(pid_t child);
+
+// One byte sent from one process to another through a pipe made before the fork, so that a child
+// can wait for a step of its parent or the other way round.
+class Signal {
+  public:
+    Signal();
+    ~Signal();
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    void Send(char byte = 1) const;
+    // The byte sent; 0 when the sender has ended without sending.
+    char Wait() const;
+
+  private:
+    int fds_[2] = {-1, -1};
+};

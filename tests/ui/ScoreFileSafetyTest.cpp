@@ -221,30 +221,22 @@ TEST_F(ScoreFileSafety, TwoInstancesClosedInEitherOrderKeepBothEntries) {
             DestroyForm();
         } else {
             // The other window has loaded the file before this one closes.
-            int go[2];
-            ASSERT_EQ(pipe(go), 0);
-            int loaded[2];
-            ASSERT_EQ(pipe(loaded), 0);
-            const pid_t other = fork();
-            if (other == 0) {
+            const Signal loaded;
+            const Signal closed;
+            const pid_t other = StartChild([&] {
                 form_.release();
                 CreateForm();
-                char byte = 1;
-                (void)!write(loaded[1], &byte, 1);
-                (void)!read(go[0], &byte, 1);
+                loaded.Send();
+                closed.Wait();
                 dialogs_.QueueInput("Other");
                 PlayGameEndingWith(300);
                 Form().State.HighScore = 900;
                 DestroyForm();
-                _exit(0);
-            }
-            char byte = 0;
-            ASSERT_EQ(read(loaded[0], &byte, 1), 1);
+            });
+            ASSERT_EQ(loaded.Wait(), 1);
             DestroyForm();
-            (void)!write(go[1], &byte, 1);
-            int status = 0;
-            waitpid(other, &status, 0);
-            for (int fd : {go[0], go[1], loaded[0], loaded[1]}) close(fd);
+            closed.Send();
+            AwaitChild(other);
         }
         const ScoreRecords saved = ParseScoreFile(ReadBytes(ScoreFilePath()));
         EXPECT_EQ(saved.HighScore, 900);
@@ -263,23 +255,17 @@ TEST_F(ScoreFileSafety, TheSaveWaitsForTheLockAndMergesWhatWasWrittenMeanwhile) 
     PlayGameEndingWith(250);
 
     // The saver is forked before the lock is taken, so that it holds no copy of the lock.
-    int locked[2];
-    int done[2];
-    ASSERT_EQ(pipe(locked), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t saver = fork();
-    if (saver == 0) {
-        char byte = 0;
-        (void)!read(locked[0], &byte, 1);
+    const Signal locked;
+    const Signal saved;
+    const pid_t saver = StartChild([&] {
+        locked.Wait();
         DestroyForm();
-        (void)!write(done[1], &byte, 1);
-        _exit(0);
-    }
+        saved.Send();
+    });
     std::optional<nbx::FileLock> lock;
     lock.emplace(ScoreFilePath().string() + ".lock", std::chrono::milliseconds(0));
     ASSERT_TRUE(lock->Held());
-    char byte = 1;
-    (void)!write(locked[1], &byte, 1);
+    locked.Send();
     // The saver waits for the lock; meanwhile the holder writes its own save.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(ReadBytes(ScoreFilePath()), TestData("example.ini")) << "written without the lock";
@@ -287,14 +273,12 @@ TEST_F(ScoreFileSafety, TheSaveWaitsForTheLockAndMergesWhatWasWrittenMeanwhile) 
     holders.replace(holders.find("Rank1Name=ACE"), 13, "Rank1Name=Holder");
     WriteBytes(ScoreFilePath(), holders);
     lock.reset();
-    EXPECT_EQ(read(done[0], &byte, 1), 1);
-    int status = 0;
-    waitpid(saver, &status, 0);
-    for (int fd : {locked[0], locked[1], done[0], done[1]}) close(fd);
+    EXPECT_EQ(saved.Wait(), 1);
+    AwaitChild(saver);
 
-    const ScoreRecords saved = ParseScoreFile(ReadBytes(ScoreFilePath()));
-    EXPECT_EQ(saved.Entries[0], "0398  Holder");
-    EXPECT_EQ(saved.Entries[1], "0250  Waiter");
+    const ScoreRecords records = ParseScoreFile(ReadBytes(ScoreFilePath()));
+    EXPECT_EQ(records.Entries[0], "0398  Holder");
+    EXPECT_EQ(records.Entries[1], "0250  Waiter");
 }
 
 // The game run once as root in the player's folder: the file stays the player's, read-only
