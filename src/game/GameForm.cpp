@@ -1,6 +1,7 @@
 #include "GameForm.h"
 
 #include "platform/Conversions.h"
+#include "platform/Translate.h"
 
 using nbx::IntToStr;
 
@@ -92,7 +93,7 @@ void GameForm::Spawn() {
 }
 
 void GameForm::EndGame() {
-    StsBar.SetSimpleText("Game Over");
+    StsBar.SetSimpleText(nbx::Tr("NibbloxForm", "Game Over"));
     Timer1.SetEnabled(false);
     StsBar.SetSimpleText(GameOverMessage(State.Level, State.TickCount));
     OfferRanking();

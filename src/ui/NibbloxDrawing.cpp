@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BinaryDigits.h"
+#include "ColourContrast.h"
 #include "NibbloxUnit.h"
 #include "platform/Conversions.h"
 
@@ -12,6 +13,10 @@ namespace {
 constexpr std::array<nbx::TColor, 10> kResistorColours{
     nbx::clBlack, 0x004080,    nbx::clRed,    0x0080FF,    nbx::clYellow,
     nbx::clGreen, nbx::clBlue, nbx::clPurple, nbx::clGray, nbx::clWhite};
+
+// The high-contrast mark of 10 to 15: a bar under the digits, clear of the item's sides.
+constexpr int kUnderlineHeight = 2;
+constexpr int kUnderlineInset = 2;
 
 }  // namespace
 
@@ -39,6 +44,30 @@ const ValueLook& ColourLookOf(std::int32_t value) {
     return kLooks.at(static_cast<std::size_t>(value));
 }
 
+const ValueLook& HighContrastLookOf(std::int32_t value) {
+    static const std::array<ValueLook, 16> kLooks = [] {
+        std::array<ValueLook, 16> looks;
+        for (int v = 0; v < 16; ++v) {
+            ValueLook look = ColourLookOf(v);
+            look.text = ReadableTextOn(look.background);
+            look.underlined = v >= 10;
+            looks[static_cast<std::size_t>(v)] = look;
+        }
+        return looks;
+    }();
+    return kLooks.at(static_cast<std::size_t>(value));
+}
+
+std::int32_t ItemValue(const std::string& itemText) {
+    const std::int32_t value = nbx::StrToIntDef(itemText, -1);
+    return value >= 0 && value <= 15 ? value : -1;
+}
+
+std::string ItemDigits(const std::string& itemText) {
+    const std::int32_t value = ItemValue(itemText);
+    return value >= 0 ? BinaryDigits(value) : itemText;
+}
+
 void TNibbloxForm::LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect) {
     DrawBinItem(Control, Index, mnNoColor.Checked(), Rect);
 }
@@ -52,18 +81,23 @@ void TNibbloxForm::LBox3DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rec
 void TNibbloxForm::DrawBinItem(nbx::ListBox& listBox, int index, bool noColor, nbx::Rect rect) {
     nbx::Canvas& canvas = listBox.GetCanvas();
     const std::string& itemText = listBox.Items[index];
-    const std::int32_t value = nbx::StrToIntDef(itemText, -1);
+    const std::int32_t value = ItemValue(itemText);
     // Only the tick writes items, always 0 to 15; anything else shows its own text on silver.
-    const bool known = value >= 0 && value <= 15;
-    const std::string text = known ? BinaryDigits(value) : itemText;
-    if (noColor || !known) {
+    if (noColor || value < 0) {
         canvas.SetBrushColor(nbx::clSilver);
         canvas.SetFontColor(nbx::clBlack);
-    } else {
-        const ValueLook& look = ColourLookOf(value);
-        canvas.SetBrushColor(look.background);
-        canvas.FillRect(rect);
-        canvas.SetFontColor(look.text);
+        canvas.TextRect(rect, rect.Left, rect.Top, ItemDigits(itemText));
+        return;
     }
-    canvas.TextRect(rect, rect.Left, rect.Top, text);
+    const ValueLook& look =
+        mnHighContrast.Checked() ? HighContrastLookOf(value) : ColourLookOf(value);
+    canvas.SetBrushColor(look.background);
+    canvas.FillRect(rect);
+    canvas.SetFontColor(look.text);
+    canvas.TextRect(rect, rect.Left, rect.Top, look.digits);
+    if (look.underlined) {
+        canvas.SetBrushColor(look.text);
+        canvas.FillRect({rect.Left + kUnderlineInset, rect.Bottom - kUnderlineHeight,
+                         rect.Right - kUnderlineInset, rect.Bottom});
+    }
 }
