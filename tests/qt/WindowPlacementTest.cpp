@@ -10,6 +10,7 @@ struct PlacementCase {
     QRect screen;
     QRect owner;
     QPoint expected;  // top-left corner; (-1, -1) where only the rules below matter
+    int width = 560;  // the help's width there
 };
 
 TEST(WindowPlacement, BesideTheOwnerAndNeverOverItsColumns) {
@@ -23,6 +24,11 @@ TEST(WindowPlacement, BesideTheOwnerAndNeverOverItsColumns) {
         {"no room beside: below", {0, 0, 1000, 1200}, {360, 100, 280, 310}, {360, 418}},
         {"near the bottom: moved up to fit", {0, 0, 1920, 1080}, {800, 700, 280, 310}, {1088, 440}},
         {"a small screen", {0, 0, 800, 600}, {260, 140, 280, 310}, {-1, -1}},
+        {"room for a narrower window on the right",
+         {0, 0, 1280, 1024},
+         {507, 371, 265, 282},
+         {780, 371},
+         500},
         {"a second screen", {1920, 0, 1280, 1024}, {2000, 100, 280, 310}, {2288, 100}},
     };
     for (const PlacementCase& c : cases) {
@@ -35,7 +41,7 @@ TEST(WindowPlacement, BesideTheOwnerAndNeverOverItsColumns) {
         EXPECT_GE(placed.width(), 200);
         if (c.expected != QPoint(-1, -1)) {
             EXPECT_EQ(placed.topLeft(), c.expected);
-            EXPECT_EQ(placed.size(), help);
+            EXPECT_EQ(placed.size(), QSize(c.width, help.height()));
             EXPECT_FALSE(placed.intersects(c.owner));
         }
     }

@@ -94,6 +94,7 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     window_->setWindowTitle(QFileInfo(ToQString(helpFile)).fileName() + QStringLiteral(" - ") +
                             ViewerTitle());
     Render(*window_->document(), contents, inserts_);
+    window_->moveCursor(QTextCursor::Start);
     if (opening)
         Place();
     const bool ownerActive = owner_ != nullptr && owner_->isActiveWindow();
