@@ -7,14 +7,13 @@ namespace nbx {
 
 TextEdition EditionForLanguage(const std::string& language) {
     const QString name = QString::fromStdString(language);
-    // "C", "POSIX" and their variants ("C.UTF-8") are no language: the originals stand.
+    // Without its codeset or modifier; "C" and "POSIX" ("C.UTF-8" too) are no language.
     const QString base = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX"))
+    if (base.isEmpty())
         return TextEdition::Original;
-    const QLocale locale(base);
-    if (locale.language() == QLocale::C || locale.language() == QLocale::Japanese)
-        return TextEdition::Original;
-    return TextEdition::English;
+    const QLocale::Language spoken = QLocale(base).language();
+    return spoken == QLocale::C || spoken == QLocale::Japanese ? TextEdition::Original
+                                                               : TextEdition::English;
 }
 
 TextEdition DesktopEdition() {

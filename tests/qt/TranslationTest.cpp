@@ -2,7 +2,9 @@
 // no catalogue (a Japanese desktop, or the C locale the tests run in) every text is the original.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <memory>
 
 #include "WindowFixture.h"
@@ -102,6 +104,25 @@ TEST_F(OriginalWindow, EveryTextIsTheOriginal) {
     EXPECT_TRUE(texts.contains("Nibblox.hlp - ヘルプ"));
     EXPECT_TRUE(texts.contains("What's your name??"));
     EXPECT_TRUE(texts.contains("START"));
+}
+
+TEST(QtCatalogue, DialogButtonsSpeakTheDesktopsLanguage) {
+    struct Case {
+        nbx::TextEdition edition;
+        const char* desktop;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {nbx::TextEdition::English, "de_DE", "Abbrechen"},
+        {nbx::TextEdition::English, "fr_FR", "Annuler"},
+        {nbx::TextEdition::Original, "ja_JP", "Cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        nbx::qt::Translations translations(c.edition, QLocale(c.desktop));
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel);
+    }
 }
 
 }  // namespace

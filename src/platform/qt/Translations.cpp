@@ -2,16 +2,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 
 namespace nbx::qt {
 
-Translations::Translations(TextEdition edition) {
+Translations::Translations(TextEdition edition, const QLocale& desktop) {
     if (edition != TextEdition::English)
         return;
     gameLoaded_ = game_.load(QString::fromLatin1(kEnglishCatalogue)) &&
                   QCoreApplication::installTranslator(&game_);
-    qtLoaded_ = qt_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    qtLoaded_ = qt_.load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                 QCoreApplication::installTranslator(&qt_);
 }

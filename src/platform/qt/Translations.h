@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 #include "platform/TextEdition.h"
@@ -8,11 +9,12 @@ namespace nbx::qt {
 
 // The catalogues of one text edition, installed on the application while this object lives.
 // The English edition loads the game's English catalogue and Qt's own for the desktop's
-// language (the standard buttons of the dialogs); the original edition loads none, so every
-// text stays as written. Create it after the application object and before any window.
+// language, `desktop` (the standard buttons of the dialogs); the original edition loads none, so
+// every text stays as written. Create it after the application object and before any window.
 class Translations {
   public:
-    explicit Translations(TextEdition edition = DesktopEdition());
+    explicit Translations(TextEdition edition = DesktopEdition(),
+                          const QLocale& desktop = QLocale::system());
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
