@@ -1,8 +1,8 @@
 // The help's colour legend, drawn from the table the columns are drawn with.
 #include <cstdio>
 
-#include "BinaryDigits.h"
 #include "NibbloxUnit.h"
+#include "ValueLook.h"
 
 namespace {
 

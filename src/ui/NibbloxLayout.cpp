@@ -2,8 +2,8 @@
 // in pixels at 96 dpi, and the menus.
 #include <QtGlobal>
 
-#include "BinaryDigits.h"
 #include "NibbloxUnit.h"
+#include "ValueLook.h"
 #include "platform/Translate.h"
 
 namespace {
@@ -66,6 +66,8 @@ void TNibbloxForm::BuildLayout() {
         column->SetEnabled(false);
         column->SetTabOrder(order++);
     }
+    // The design's sample items, so that the window as built is the window as designed;
+    // FormCreate empties every column before the window is shown, so no player sees them.
     for (const char* sample : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1000"}) {
         LBox1.Items.Add(sample);
     }
@@ -124,10 +126,6 @@ void TNibbloxForm::BuildLayout() {
     BitBtnStart.SetTabOrder(7);
     BitBtnStart.SetTabStop(true);
 
-    // The timer starts idle at the base interval.
-    Timer1.SetEnabled(false);
-    Timer1.SetInterval(BaseInterval);
-
     // Menus. No shortcuts or accelerators.
     struct MenuSpec {
         nbx::MenuItem& item;
@@ -163,7 +161,6 @@ void TNibbloxForm::BuildLayout() {
     mnOption.Add(mnHighContrast);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
-    mnRensa.SetChecked(true);
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);

@@ -7,8 +7,8 @@
 
 #include "WindowFixture.h"
 #include "platform/qt/ControlPeers.h"
-#include "ui/BinaryDigits.h"
 #include "ui/ColourContrast.h"
+#include "ui/ValueLook.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ class AllValues : public ColumnPixels {
         return inside.copy(0, (value % 10) * 18, inside.width(), 18);
     }
     static nbx::TColor ToTColor(const QColor& c) {
-        return nbx::ColorFromRgb(c.red(), c.green(), c.blue());
+        return static_cast<nbx::TColor>(c.blue() << 16 | c.green() << 8 | c.red());
     }
     // The contrast of an item's digits: its background (right edge, middle row) against the
     // pixel of the digits' area that differs most from it.

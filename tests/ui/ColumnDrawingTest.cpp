@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "support/FormFixture.h"
-#include "ui/BinaryDigits.h"
 #include "ui/ColourContrast.h"
+#include "ui/ValueLook.h"
 
 namespace {
 
