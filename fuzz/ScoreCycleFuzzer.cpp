@@ -104,8 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScoreRecords ours = loaded.Records;
     std::vector<RankInsertion> insertions;
     for (int n = input.ConsumeIntegralInRange(0, 4); n > 0; --n) {
+        // Names come from the name prompt as UTF-8.
+        const std::string typed = input.ConsumeRandomLengthString(300);
         RankInsertion insertion{input.ConsumeIntegral<std::int32_t>(),
-                                input.ConsumeRandomLengthString(300)};
+                                nbx::IsValidUtf8(typed) ? typed : nbx::ShiftJisToUtf8(typed)};
         if (const auto place = FindRankPlace(ours.Entries, insertion.Score)) {
             ours.Entries.insert(ours.Entries.begin() + (*place - 1),
                                 MakeRankEntry(insertion.Score, insertion.Name));

@@ -6,7 +6,8 @@ include(GNUInstallDirs)
 set(NIBBLOX_APP_DIR ${CMAKE_INSTALL_LIBEXECDIR}/nibblox)
 
 install(TARGETS Nibblox RUNTIME DESTINATION ${NIBBLOX_APP_DIR})
-install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp DESTINATION ${NIBBLOX_APP_DIR})
+install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp ${NIBBLOX_DATA_DIR}/Nibblox.en.hlp
+        DESTINATION ${NIBBLOX_APP_DIR})
 install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps
         RENAME nibblox.xpm)
 

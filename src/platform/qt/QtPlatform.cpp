@@ -24,10 +24,13 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::RunMessageLoop(Form& mainForm) {
     FormWindow window(mainForm, app_);
+    // The help opens beside the window and leaves its columns in sight.
+    help_.SetOwner(&window, [&window] { return window.ListBoxesOnScreen(); });
     window.ShowCentred();
     sessionEnd_.SetLoopRunning(true);
     QApplication::exec();
     sessionEnd_.SetLoopRunning(false);
+    help_.SetOwner(nullptr, {});
     timers_.Halt();
 }
 

@@ -8,6 +8,7 @@
 #include "QtTimerService.h"
 #include "SessionEnd.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
 
@@ -28,6 +29,7 @@ class QtPlatform {
     void RunMessageLoop(Form& mainForm);
 
     QApplication qtApp_;
+    Translations translations_;
     QtDialogs dialogs_;
     QtHelpViewer help_;
     QtTimerService timers_;
