@@ -137,9 +137,11 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnAbout, "Nibblox について"}, MenuSpec{mnUsage, "ヘルプ"}}) {
         item.SetCaption(caption);
     }
+    mnStats.SetCaption("Statistics");
     MainMenu.Add(mnGame);
     mnGame.Add(mnStart);
     mnGame.Add(mnRankDisp);
+    mnGame.Add(mnStats);
     mnGame.Add(mnQuit);
     MainMenu.Add(mnDo);
     mnDo.Add(mnLoadIni);
