@@ -190,3 +190,22 @@ TEST(Statistics, DoNotChangeTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Statistics, MenuItemFollowsRankingAndOpensTheWindow) {
+    World world(false);
+    TNibbloxForm& f = *world.form;
+    const auto& items = f.mnGame.Items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[1], &f.mnRankDisp);
+    EXPECT_EQ(items[2], &f.mnStats);
+    EXPECT_EQ(f.mnStats.Caption(), "Statistics");
+    f.mnStats.Click();  // nobody keeps statistics: nothing happens
+    int opened = 0;
+    f.ShowStatistics = [&opened] { ++opened; };
+    f.mnStats.Click();
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace

@@ -130,7 +130,6 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         tr("the last %n game(s), oldest on the left", nullptr, static_cast<int>(games_.size())));
     if (games_.empty())
         return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
 
     // Reading time per game, on the right-hand axis.
     QPolygonF reading;
@@ -138,7 +137,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         if (games_[i].medianMs >= 0)
             reading << QPointF(X(i), ReadingY(games_[i].medianMs));
     }
-    painter.setPen(QPen(kReadingColour, 1.5, Qt::DashLine));
+    painter.setPen(QPen(kReadingColour, 2, Qt::DashLine));
     painter.drawPolyline(reading);
 
     // The trend: a least-squares line through the scores.
@@ -151,7 +150,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         }
         const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
         const double intercept = (sy - slope * sx) / n;
-        painter.setPen(QPen(kTrendColour, 1.5));
+        painter.setPen(QPen(kTrendColour, 2));
         painter.drawLine(QPointF(X(0), ScoreY(intercept)),
                          QPointF(X(games_.size() - 1), ScoreY(intercept + slope * (n - 1))));
     }
@@ -161,6 +160,8 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
     for (std::size_t i = 0; i < games_.size(); ++i) scores << ScorePoint(i);
     painter.setPen(QPen(kScoreColour, 2));
     painter.drawPolyline(scores);
+    // Smoothed marks; the lines stay crisp so that each keeps its colour.
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(kScoreColour);
     painter.setPen(QPen(kScoreColour, 1));
     for (std::size_t i = 0; i < games_.size(); ++i)
