@@ -9,7 +9,7 @@ namespace {
 constexpr int kCellWidth = 92;
 constexpr int kCellHeight = 62;
 constexpr int kGap = 4;
-constexpr int kLegendHeight = 26;
+constexpr int kLegendHeight = 36;
 // Below this spread the scale is widened, so that near-equal times do not look far apart.
 constexpr std::int32_t kMinSpreadMs = 400;
 }  // namespace
@@ -91,7 +91,7 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(bar, gradient);
     painter.setFont(smallFont);
     painter.setPen(Qt::black);
-    const QRect labels(0, top + 10, bar.width(), kLegendHeight - 10);
+    const QRect labels(0, top + 10, bar.width(), kLegendHeight - 14);
     painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, tr("fast %1 ms").arg(fastest_));
     painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, tr("slow %1 ms").arg(slowest_));
 }
