@@ -13,7 +13,7 @@ runs="${1:-10}"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" \
     --target Nibblox bench_bare_window bench_tick_interval bench_key_to_paint \
-    bench_startup_probe >/dev/null
+    bench_startup_probe bench_statistics_window nibblox_learning_bench >/dev/null
 bin=build/default
 
 # The game plays in a private copy, so that its score file stays out of the build.
@@ -63,3 +63,10 @@ echo "Tick intervals, 100 ticks at 240 ms:"
 echo
 echo "Key to column repainted (Xvfb):"
 "$bin/bench/bench_key_to_paint" 2>/dev/null | sed 's/^/  /'
+echo
+echo "Statistics window on 10,000 games (Xvfb; the database is generated once and kept):"
+"$bin/bench/bench_statistics_window" "${TMPDIR:-/tmp}/nibblox-bench-10000-games.sqlite" 2>/dev/null |
+    sed 's/^/  /'
+echo
+echo "Statistics: a judged input with and without the recorder, writing a game of 1,000 answers:"
+"$bin/bench/nibblox_learning_bench" --benchmark_format=console 2>/dev/null | sed 's/^/  /'
