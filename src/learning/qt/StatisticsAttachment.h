@@ -10,8 +10,8 @@
 namespace learning::qt {
 
 // The statistics of the running program: watches the game of `form`, writes each finished game
-// from Qt's event loop once the handler that ended it has returned, keeps the window up to date,
-// and writes what is left when it goes. Destroy the form first.
+// from Qt's event loop once the handler that ended it (and any dialog it opened) has returned,
+// keeps the window up to date, and writes what is left when it goes. Destroy the form first.
 class StatisticsAttachment {
   public:
     StatisticsAttachment(GameForm& form, std::string databasePath);
@@ -26,6 +26,9 @@ class StatisticsAttachment {
     StatisticsViewer& Viewer() { return viewer_; }
 
   private:
+    // Runs `write` from Qt's own event loop once no handler is running, `delayMs` from now.
+    void PostWhenIdle(std::function<void()> write, int delayMs);
+
     QObject lifetime_;  // posted writes are dropped with it
     Session session_;
     StatisticsViewer viewer_;
