@@ -74,23 +74,18 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// "20261217-052233" in local time, for the name of a file moved aside.
-std::string FileStamp(long long seconds) {
+// A calendar time as text: in local time for the name of a file moved aside
+// ("20261217-052233"), in UTC for a CSV file, unambiguous in any time zone
+// ("2026-12-17T05:22:33Z").
+std::string FormatTime(long long seconds, bool local) {
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    if (local)
+        localtime_r(&t, &tm);
+    else
+        gmtime_r(&t, &tm);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
-    return text;
-}
-
-// "2026-12-17T05:22:33Z": a calendar time for a CSV file, unambiguous in any time zone.
-std::string IsoTime(long long seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    std::strftime(text, sizeof text, local ? "%Y%m%d-%H%M%S" : "%Y-%m-%dT%H:%M:%SZ", &tm);
     return text;
 }
 
@@ -242,7 +237,7 @@ bool Store::Migrate(bool& damaged) {
 
 bool Store::MoveAside() {
     Close();
-    const std::string target = path_ + ".damaged-" + FileStamp(clock_.CalendarSeconds());
+    const std::string target = path_ + ".damaged-" + FormatTime(clock_.CalendarSeconds(), true);
     std::error_code error;
     std::filesystem::rename(path_, target, error);
     if (error) {
@@ -477,9 +472,9 @@ bool Store::ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv)
     if (!rows.Ok())
         return Fail("Exporting the games failed");
     while (rows.Next()) {
-        games << IsoTime(rows.Int(0)) << ',' << IsoTime(rows.Int(1)) << ',' << rows.Text(2) << ','
-              << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5) << ',' << rows.Int(6)
-              << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
+        games << FormatTime(rows.Int(0), false) << ',' << FormatTime(rows.Int(1), false) << ','
+              << rows.Text(2) << ',' << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5)
+              << ',' << rows.Int(6) << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
               << (rows.IsNull(9) ? "" : std::to_string(rows.Int(9))) << '\n';
     }
     if (!rows.Done())
