@@ -26,6 +26,8 @@ class Session {
     // Writes every queued game now (at close, or when the posted write runs).
     void Flush();
     std::size_t Queued() const { return queued_.size(); }
+    // Why the last write failed, with how many games wait; empty once the queue is written.
+    std::string WriteProblem() const;
 
     // Called after a write attempt, whether it succeeded or not (the window refreshes).
     std::function<void()> OnWritten;
@@ -37,6 +39,7 @@ class Session {
     Store store_;
     Post post_;
     std::vector<GameRecord> queued_;
+    std::string writeError_;
     bool flushPosted_ = false;
 };
 

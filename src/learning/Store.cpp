@@ -223,6 +223,14 @@ bool Store::Migrate(bool& damaged) {
         return true;
     if (!Exec("BEGIN IMMEDIATE"))
         return Fail("Cannot upgrade " + path_);
+    // Another instance may have set the tables up while this one waited for the lock.
+    {
+        Statement read(db_, "PRAGMA user_version");
+        if (read.Ok() && read.Next())
+            version = static_cast<int>(read.Int(0));
+    }
+    if (version >= kSchemaVersion)
+        return Exec("COMMIT") || Fail("Cannot upgrade " + path_);
     bool ok = true;
     for (int step = version; ok && step < kSchemaVersion; ++step) ok = Exec(kMigrations[step]);
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);

@@ -187,8 +187,12 @@ TEST_F(StoreTest, LockedDatabaseKeepsTheGameQueuedUntilItIsFree) {
     EXPECT_TRUE(posted.size() == 1 && session.Queued() == 1) << "written later, not at once";
     posted[0]();
     EXPECT_EQ(session.Queued(), 1u);
-    EXPECT_NE(session.GetStore().LastError().find("locked"), std::string::npos)
-        << session.GetStore().LastError();
+    EXPECT_NE(session.WriteProblem().find("1 finished game(s) not saved yet: "), std::string::npos)
+        << session.WriteProblem();
+    EXPECT_NE(session.WriteProblem().find("locked"), std::string::npos) << session.WriteProblem();
+    Summary summary;
+    EXPECT_TRUE(session.GetStore().Load(summary)) << "reading goes on while another one writes";
+    EXPECT_NE(session.WriteProblem(), "") << "and does not hide that the write failed";
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -197,7 +201,7 @@ TEST_F(StoreTest, LockedDatabaseKeepsTheGameQueuedUntilItIsFree) {
     ASSERT_EQ(posted.size(), 2u);
     posted[1]();
     EXPECT_EQ(session.Queued(), 0u);
-    EXPECT_EQ(session.GetStore().LastError(), "");
+    EXPECT_EQ(session.WriteProblem(), "");
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 2);
 }
 

@@ -134,6 +134,11 @@ TEST_F(StatisticsWindowTest, SaysWhatFailed) {
     EXPECT_TRUE(window.ProblemLabel()->text().contains("Cannot open"))
         << window.ProblemLabel()->text().toStdString();
     EXPECT_TRUE(window.TotalsLabel()->text().contains("Games: 0"));
+
+    // Reading works, yet the last games could not be written: the window says so.
+    StatisticsWindow blocked(store_, [] { return std::string("1 game(s) not saved yet: locked"); });
+    EXPECT_EQ(blocked.ProblemLabel()->text(), "1 game(s) not saved yet: locked");
+    EXPECT_TRUE(blocked.TotalsLabel()->text().contains("Games: 3"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void StatisticsAttachment::PostWhenIdle(std::function<void()> write, int delayMs
 StatisticsAttachment::StatisticsAttachment(GameForm& form, std::string databasePath)
     : session_(form.App().GetClock(), std::move(databasePath),
                [this](std::function<void()> write) { PostWhenIdle(std::move(write), 0); }),
-      viewer_(session_.GetStore()) {
+      viewer_(session_.GetStore(), [this] { return session_.WriteProblem(); }) {
     session_.OnWritten = [this] { viewer_.Refresh(); };
     form.SetObserver(&session_.Observer());
 }

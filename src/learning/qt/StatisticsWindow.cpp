@@ -30,9 +30,11 @@ QString ValuesFileFor(const QString& path) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(Store& store, QWidget* parent)
+StatisticsWindow::StatisticsWindow(Store& store, std::function<std::string()> writeProblem,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(store),
+      writeProblem_(std::move(writeProblem)),
       grid_(new ValueGrid),
       chart_(new ProgressChart),
       confusions_(PlainLabel(this)),
@@ -106,6 +108,8 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
         problems << extra;
     if (!store_.LastError().empty())
         problems << QString::fromStdString(store_.LastError());
+    if (writeProblem_ && !writeProblem_().empty())
+        problems << QString::fromStdString(writeProblem_());
     if (!store_.MovedAside().empty())
         problems << tr("A damaged statistics file was moved aside as %1.")
                         .arg(QString::fromStdString(store_.MovedAside()));
@@ -142,7 +146,7 @@ StatisticsViewer::~StatisticsViewer() {
 
 void StatisticsViewer::Show(QWidget* beside) {
     if (window_ == nullptr) {
-        window_ = new StatisticsWindow(store_);
+        window_ = new StatisticsWindow(store_, writeProblem_);
         window_->adjustSize();
         if (beside != nullptr) {
             // Right of the game window when the screen has room, else left of it.

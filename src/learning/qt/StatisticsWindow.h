@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "ProgressChart.h"
 #include "ValueGrid.h"
@@ -18,7 +20,9 @@ class StatisticsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit StatisticsWindow(Store& store, QWidget* parent = nullptr);
+    // `writeProblem` tells why finished games could not be written, if they could not.
+    explicit StatisticsWindow(Store& store, std::function<std::string()> writeProblem = {},
+                              QWidget* parent = nullptr);
 
     // Reads the store again and shows what it holds, or what went wrong.
     void Refresh();
@@ -37,6 +41,7 @@ class StatisticsWindow : public QWidget {
     void ShowProblem(const QString& extra = {});
 
     Store& store_;
+    std::function<std::string()> writeProblem_;
     ValueGrid* grid_;
     ProgressChart* chart_;
     QLabel* confusions_;
@@ -50,7 +55,8 @@ class StatisticsWindow : public QWidget {
 // refreshed when a game has been written.
 class StatisticsViewer {
   public:
-    explicit StatisticsViewer(Store& store) : store_(store) {}
+    explicit StatisticsViewer(Store& store, std::function<std::string()> writeProblem = {})
+        : store_(store), writeProblem_(std::move(writeProblem)) {}
     ~StatisticsViewer();
     StatisticsViewer(const StatisticsViewer&) = delete;
     StatisticsViewer& operator=(const StatisticsViewer&) = delete;
@@ -63,6 +69,7 @@ class StatisticsViewer {
 
   private:
     Store& store_;
+    std::function<std::string()> writeProblem_;
     QPointer<StatisticsWindow> window_;
 };
 
