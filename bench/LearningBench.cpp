@@ -9,7 +9,7 @@
 #include "learning/Recorder.h"
 #include "learning/Store.h"
 #include "platform/Application.h"
-#include "platform/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
 #include "ui/NibbloxUnit.h"
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "learning/qt/StatisticsAttachment.h"
-#include "platform/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
 #include "platform/qt/FormWindow.h"
 #include "ui/NibbloxUnit.h"

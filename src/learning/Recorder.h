@@ -6,7 +6,7 @@
 
 #include "GameRecord.h"
 #include "game/GameObserver.h"
-#include "platform/Timer.h"
+#include "platform/Clock.h"
 
 namespace learning {
 

@@ -4,7 +4,7 @@
 
 #include "GameRecord.h"
 #include "Summary.h"
-#include "platform/Timer.h"
+#include "platform/Clock.h"
 
 struct sqlite3;
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "Timer.h"
+#include "Clock.h"
 
 namespace nbx {
 

@@ -1,9 +1,7 @@
 // The statistics database: round trip, layout version, counting, and every way it can fail.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +9,7 @@
 #include "learning/Session.h"
 #include "learning/Store.h"
 #include "platform/VirtualClock.h"
+#include "testing/FormRig.h"
 
 namespace {
 
@@ -37,15 +36,6 @@ std::string ReadAll(const fs::path& path) {
 
 class StoreTest : public ::testing::Test {
   protected:
-    StoreTest() {
-        static std::atomic<int> counter{0};
-        dir_ = fs::temp_directory_path() /
-               ("nibblox-store-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~StoreTest() override { fs::remove_all(dir_); }
-
     fs::path DbPath() const { return dir_ / kDatabaseFileName; }
     // One value read straight from the file with SQLite, past the store.
     long long Query(const std::string& sql) const {
@@ -61,7 +51,8 @@ class StoreTest : public ::testing::Test {
         return result;
     }
 
-    fs::path dir_;
+    PrivateFolder folder_;
+    const fs::path& dir_ = folder_.Path();
     nbx::VirtualClock clock_{1'800'000'000};
 };
 

@@ -1,52 +1,40 @@
 // A finished game is written from Qt's event loop, never inside the handler that ended it, not
 // even while that handler holds a dialog open; and what is still queued is written at the end.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QEventLoop>
 #include <QTimer>
 #include <filesystem>
 
 #include "learning/qt/StatisticsAttachment.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
+#include "testing/FormRig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct AttachmentRig {
-    AttachmentRig() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~AttachmentRig() { fs::remove_all(dir); }
+// The engine alone on a virtual clock, with its folder for the database.
+struct AttachmentRig : FormRig<GameForm> {
+    AttachmentRig() : FormRig(ExeFolder::Private) { CreateForm(); }
     std::int64_t GamesWritten() {
         learning::Summary summary;
-        learning::Store reader((dir / learning::kDatabaseFileName).string(), clock);
+        learning::Store reader((dir_ / learning::kDatabaseFileName).string(), clock_);
         reader.Load(summary);
         return summary.totals.games;
     }
-
-    fs::path dir = fs::temp_directory_path() / ("nibblox-attach-" + std::to_string(getpid()));
-    nbx::VirtualClock clock{1'800'000'000};
-    nbx::ScriptedDialogs dialogs;
-    nbx::RecordingHelpViewer help;
-    nbx::Application app{{dialogs, help, clock, clock, (dir / "nibblox").string()}};
-    GameForm form{app};
 };
 
 TEST(StatisticsAttachment, WritesOnlyOnceEveryHandlerHasReturned) {
     AttachmentRig rig;
     auto statistics = std::make_unique<learning::qt::StatisticsAttachment>(
-        rig.form, (rig.dir / learning::kDatabaseFileName).string());
+        rig.Form(), (rig.dir_ / learning::kDatabaseFileName).string());
     std::int64_t inHandler = -1, behindDialog = -1;
     QEventLoop outer;
     QTimer::singleShot(0, &outer, [&] {
         // A game ends in a handler, which then holds a modal dialog open for a while.
-        rig.form.mnStartClick(rig.form);
-        rig.form.JudgeInput(3);
-        while (rig.form.GameRunning()) rig.clock.FireNext();
+        rig.Form().mnStartClick(rig.Form());
+        rig.Form().JudgeInput(3);
+        while (rig.Form().GameRunning()) rig.clock_.FireNext();
         inHandler = rig.GamesWritten();
         QEventLoop dialog;
         QTimer::singleShot(300, &dialog, &QEventLoop::quit);
@@ -60,8 +48,8 @@ TEST(StatisticsAttachment, WritesOnlyOnceEveryHandlerHasReturned) {
     EXPECT_EQ(rig.GamesWritten(), 1) << "written once the handler returned";
 
     // A game the close cuts short is written when the statistics go.
-    rig.form.mnStartClick(rig.form);
-    rig.form.ReportCloseDuringGame();
+    rig.Form().mnStartClick(rig.Form());
+    rig.Form().ReportCloseDuringGame();
     statistics.reset();
     EXPECT_EQ(rig.GamesWritten(), 2);
 }

@@ -1,7 +1,6 @@
 // The statistics window drawn offscreen from a fixed database: a few cells of the grid, the
 // chart's points and lines, the confusions and totals, and a store that fails.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -10,6 +9,7 @@
 
 #include "learning/qt/StatisticsWindow.h"
 #include "platform/VirtualClock.h"
+#include "testing/FormRig.h"
 
 namespace {
 
@@ -39,23 +39,19 @@ GameRecord Game(std::int32_t score, std::int32_t level, std::int32_t readingMs) 
 
 class StatisticsWindowTest : public ::testing::Test {
   protected:
-    StatisticsWindowTest()
-        : dir_(fs::temp_directory_path() / ("nibblox-statwin-" + std::to_string(getpid()))),
-          store_((dir_ / kDatabaseFileName).string(), clock_) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+    StatisticsWindowTest() {
         for (const GameRecord& game : {Game(5, 1, 500), Game(20, 2, 700), Game(40, 3, 900)})
             EXPECT_TRUE(store_.Save(game)) << store_.LastError();
     }
-    ~StatisticsWindowTest() override { fs::remove_all(dir_); }
 
     static QImage Image(QWidget& widget) {
         return widget.grab().toImage().scaled(widget.size()).convertToFormat(QImage::Format_RGB32);
     }
 
-    fs::path dir_;
+    PrivateFolder folder_;
+    const fs::path& dir_ = folder_.Path();
     nbx::VirtualClock clock_{1'800'000'000};
-    Store store_;
+    Store store_{(dir_ / kDatabaseFileName).string(), clock_};
 };
 
 TEST_F(StatisticsWindowTest, GridColoursValuesByReadingTime) {

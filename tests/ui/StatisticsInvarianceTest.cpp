@@ -3,9 +3,7 @@
 // in step with the columns themselves.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,38 +12,26 @@
 #include <sstream>
 
 #include "learning/Session.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
+#include "testing/FormRig.h"
 #include "ui/NibbloxUnit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One headless program: its own clock, dialogs, folder and window.
-struct World {
-    explicit World(bool observed) {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("nibblox-invariance-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app = std::make_unique<nbx::Application>(
-            nbx::ApplicationServices{dialogs, help, clock, clock, (dir / "nibblox").string()});
-        app->Title = "Nibblox";
-        form = std::make_unique<TNibbloxForm>(*app);
+// One headless program: its own clock, dialogs, folder and window; with a recorder and its
+// database when observed.
+struct World : FormRig<TNibbloxForm> {
+    explicit World(bool observed) : FormRig(ExeFolder::Private) {
+        CreateForm();
         if (observed) {
             session = std::make_unique<learning::Session>(
-                clock, (dir / learning::kDatabaseFileName).string(),
+                clock_, (dir_ / learning::kDatabaseFileName).string(),
                 [this](std::function<void()> f) { posted.push_back(std::move(f)); });
-            form->SetObserver(&session->Observer());
+            Form().SetObserver(&session->Observer());
         }
     }
-    ~World() {
-        form.reset();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
+    ~World() { DestroyForm(); }
     // What the event loop does once the handler has returned: runs what was posted.
     void RunPosted() {
         auto functions = std::move(posted);
@@ -53,24 +39,18 @@ struct World {
         for (auto& f : functions) f();
     }
     void Close() {
-        form.reset();
+        DestroyForm();
         if (session)
             session->Flush();
     }
 
-    fs::path dir;
-    nbx::VirtualClock clock{1'700'000'000};
-    nbx::ScriptedDialogs dialogs;
-    nbx::RecordingHelpViewer help;
-    std::unique_ptr<nbx::Application> app;
-    std::unique_ptr<TNibbloxForm> form;
     std::unique_ptr<learning::Session> session;
     std::vector<std::function<void()>> posted;
 };
 
 // Everything a player or the score file could see of the window.
 std::string Snapshot(World& world) {
-    TNibbloxForm& f = *world.form;
+    TNibbloxForm& f = world.Form();
     std::ostringstream out;
     for (nbx::ListBox* column : f.Columns()) {
         out << column->Color() << ':';
@@ -84,7 +64,7 @@ std::string Snapshot(World& world) {
         << f.State.TickCount << ',' << f.State.PlayTime << '|';
     if (f.RankList)
         out << f.RankList->Text();
-    out << '|' << world.dialogs.History().size() << '|' << world.clock.NowMs();
+    out << '|' << world.dialogs_.History().size() << '|' << world.clock_.NowMs();
     return out.str();
 }
 
@@ -125,7 +105,7 @@ std::map<int, long long> LeftOverOfLastGame(const fs::path& db) {
 // The same player in both worlds: after each tick, a few answers chosen by a seeded generator:
 // the oldest value of a column, a wrong digit, a key that is no digit, or a keypad click.
 void Answer(World& world, std::mt19937& player) {
-    TNibbloxForm& f = *world.form;
+    TNibbloxForm& f = world.Form();
     const int answers = static_cast<int>(player() % 3);
     for (int i = 0; i < answers; ++i) {
         const unsigned choice = player() % 10;
@@ -145,19 +125,19 @@ TEST(Statistics, DoNotChangeTheGame) {
     World plain(false), observed(true);
     std::mt19937 playerA(99), playerB(99);
     for (World* world : {&plain, &observed}) {
-        world->form->SeedRandomWith(4242);
-        for (const char* name : {"Ann", "Bo", "Cy"}) world->dialogs.QueueInput(name);
+        world->Form().SeedRandomWith(4242);
+        for (const char* name : {"Ann", "Bo", "Cy"}) world->dialogs_.QueueInput(name);
     }
     // Four games: three to their end, the fourth dropped by Start after eight ticks (too few to
     // fill a column); then a fifth that the window's close cuts short.
-    const fs::path db = observed.dir / learning::kDatabaseFileName;
+    const fs::path db = observed.dir_ / learning::kDatabaseFileName;
     for (int game = 0; game < 5; ++game) {
-        for (World* world : {&plain, &observed}) world->form->mnStart.Click();
+        for (World* world : {&plain, &observed}) world->Form().mnStart.Click();
         ASSERT_EQ(Snapshot(plain), Snapshot(observed));
         int ticks = 0;
-        while (plain.form->GameRunning() && (game < 3 || ticks < 8)) {
-            ASSERT_TRUE(plain.clock.FireNext());
-            ASSERT_TRUE(observed.clock.FireNext());
+        while (plain.Form().GameRunning() && (game < 3 || ticks < 8)) {
+            ASSERT_TRUE(plain.clock_.FireNext());
+            ASSERT_TRUE(observed.clock_.FireNext());
             ++ticks;
             ASSERT_EQ(Snapshot(plain), Snapshot(observed)) << "game " << game << " tick " << ticks;
             Answer(plain, playerA);
@@ -165,20 +145,20 @@ TEST(Statistics, DoNotChangeTheGame) {
             observed.RunPosted();
             ASSERT_EQ(Snapshot(plain), Snapshot(observed)) << "game " << game << " tick " << ticks;
         }
-        ASSERT_EQ(observed.form->GameRunning(), game >= 3);
+        ASSERT_EQ(observed.Form().GameRunning(), game >= 3);
         if (game >= 3)
             continue;
         // The recorder followed the columns copy by copy: what it found left is what is there.
         std::map<int, long long> inColumns;
-        for (nbx::ListBox* column : observed.form->Columns()) {
+        for (nbx::ListBox* column : observed.Form().Columns()) {
             for (const std::string& item : column->Items.Lines()) ++inColumns[std::stoi(item)];
         }
         EXPECT_EQ(LeftOverOfLastGame(db), inColumns) << "game " << game;
     }
     plain.Close();
     observed.Close();
-    EXPECT_EQ(ReadAll(plain.dir / "Nibblox.ini"), ReadAll(observed.dir / "Nibblox.ini"));
-    EXPECT_EQ(plain.dialogs.History().size(), observed.dialogs.History().size());
+    EXPECT_EQ(ReadAll(plain.dir_ / "Nibblox.ini"), ReadAll(observed.dir_ / "Nibblox.ini"));
+    EXPECT_EQ(plain.dialogs_.History().size(), observed.dialogs_.History().size());
 
     EXPECT_EQ(Query(db, "SELECT count(*) FROM games"), 5);
     EXPECT_EQ(Query(db, "SELECT count(*) FROM games WHERE ending = 'over'"), 3);
@@ -195,7 +175,7 @@ namespace {
 
 TEST(Statistics, MenuItemFollowsRankingAndOpensTheWindow) {
     World world(false);
-    TNibbloxForm& f = *world.form;
+    TNibbloxForm& f = world.Form();
     const auto& items = f.mnGame.Items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1], &f.mnRankDisp);
