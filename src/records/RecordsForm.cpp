@@ -5,6 +5,7 @@
 #include "ScoreFile.h"
 #include "platform/Conversions.h"
 #include "platform/FileAccess.h"
+#include "platform/Translate.h"
 
 using nbx::IntToStr;
 
@@ -36,7 +37,8 @@ void RecordsForm::OfferRanking() {
     if (!place)
         return;
     const std::string name =
-        App().GetDialogs().InputBox("Ranking " + IntToStr(*place), "What's your name??", "");
+        App().GetDialogs().InputBox(nbx::Tr("NibbloxForm", "Ranking ") + IntToStr(*place),
+                                    nbx::Tr("NibbloxForm", "What's your name??"), "");
     InsertRankEntry(*place, score, name);
     mnRankDisp.Click();
 }
@@ -49,7 +51,7 @@ void RecordsForm::RecordUnfinishedGame() {
 }
 
 void RecordsForm::mnRankDispClick(nbx::Component& /*Sender*/) {
-    std::string text = "<< RANKING >> \n\n";
+    std::string text = nbx::Tr("NibbloxForm", "<< RANKING >> \n\n");
     for (std::int32_t place = 1; place <= RankMax; ++place)
         text += IntToStr(place) + " : \t" + RankList->Strings(place - 1) + "\n";
     App().ShowMessage(text);

@@ -6,21 +6,13 @@ include(GNUInstallDirs)
 set(NIBBLOX_APP_DIR ${CMAKE_INSTALL_LIBEXECDIR}/nibblox)
 
 install(TARGETS Nibblox RUNTIME DESTINATION ${NIBBLOX_APP_DIR})
-install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp DESTINATION ${NIBBLOX_APP_DIR})
+install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp ${NIBBLOX_DATA_DIR}/Nibblox.en.hlp
+        DESTINATION ${NIBBLOX_APP_DIR})
 install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps
         RENAME nibblox.xpm)
 
 file(RELATIVE_PATH NIBBLOX_LINK_TARGET /prefix/${CMAKE_INSTALL_BINDIR}
      /prefix/${NIBBLOX_APP_DIR}/Nibblox)
-install(CODE "
-  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-  set(link \"\${root}/${CMAKE_INSTALL_BINDIR}/nibblox\")
-  file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
-  message(STATUS \"Installing: \${link}\")
-  file(CREATE_LINK \"${NIBBLOX_LINK_TARGET}\" \"\${link}\" SYMBOLIC)
-
-  set(NIBBLOX_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${NIBBLOX_APP_DIR}/Nibblox\")
-  set(entry \"\${root}/${CMAKE_INSTALL_DATADIR}/applications/nibblox.desktop\")
-  message(STATUS \"Installing: \${entry}\")
-  configure_file(\"${NIBBLOX_DATA_DIR}/nibblox.desktop.in\" \"\${entry}\" @ONLY)
-")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/InstallLinks.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/InstallLinks.cmake @ONLY)
+install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/InstallLinks.cmake)
