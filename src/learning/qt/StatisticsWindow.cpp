@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/qt/WindowPlacement.h"
+
 namespace learning::qt {
 
 namespace {
@@ -148,15 +150,13 @@ void StatisticsViewer::Show(QWidget* beside) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, writeProblem_);
         window_->adjustSize();
-        if (beside != nullptr) {
-            // Right of the game window when the screen has room, else left of it.
+        if (beside != nullptr && beside->screen() != nullptr) {
+            // Beside the game window, never over it while the screen has room.
             const QRect game = beside->frameGeometry();
-            const QRect screen =
-                beside->screen() != nullptr ? beside->screen()->availableGeometry() : QRect();
-            QPoint at(game.right() + 8, game.top());
-            if (!screen.isNull() && at.x() + window_->width() > screen.right())
-                at.setX(std::max(screen.left(), game.left() - window_->width() - 8));
-            window_->move(at);
+            const QRect placed = nbx::qt::PlaceBeside(game, game, window_->size(),
+                                                      beside->screen()->availableGeometry());
+            window_->resize(placed.size());
+            window_->move(placed.topLeft());
         }
     } else {
         window_->Refresh();
