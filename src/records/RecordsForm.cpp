@@ -4,6 +4,7 @@
 
 #include "ScoreFile.h"
 #include "platform/Conversions.h"
+#include "platform/DataFolders.h"
 #include "platform/FileAccess.h"
 
 using nbx::IntToStr;
@@ -14,8 +15,10 @@ RecordsForm::RecordsForm(nbx::Application& app) : GameForm(app) {
     mnSaveIni.OnClick = [this](nbx::Component& s) { mnSaveIniClick(s); };
 }
 
-std::string RecordsForm::ScoreFilePath() const {
-    return nbx::ExtractFilePath(App().ExeName()) + kScoreFileName;
+const ScoreFilePlace& RecordsForm::ScoreFile() const {
+    if (!scoreFilePlace_)
+        scoreFilePlace_ = ScoreFilePlaceFor(App().ExeName());
+    return *scoreFilePlace_;
 }
 
 std::optional<std::int32_t> RecordsForm::FindRankPlace(std::int32_t score) const {
@@ -58,7 +61,7 @@ void RecordsForm::mnRankDispClick(nbx::Component& /*Sender*/) {
 void RecordsForm::mnLoadIniClick(nbx::Component& /*Sender*/) {
     ScoreRecords records = DefaultScoreRecords();
     try {
-        records = ParseScoreFile(nbx::ReadFileBytes(ScoreFilePath()));
+        records = ParseScoreFile(nbx::ReadFileBytes(ScoreFile().readPath));
     } catch (const std::runtime_error&) {
         // A missing or unreadable file is no error to the player: the defaults stand.
     }
@@ -69,5 +72,8 @@ void RecordsForm::mnLoadIniClick(nbx::Component& /*Sender*/) {
 }
 
 void RecordsForm::mnSaveIniClick(nbx::Component& /*Sender*/) {
-    nbx::WriteFileAtomically(ScoreFilePath(), FormatScoreFile(State.HighScore, RankList->Lines()));
+    // The player's data folder is made on the first save.
+    nbx::MakeFolder(ScoreFile().Folder());
+    nbx::WriteFileAtomically(ScoreFile().writePath,
+                             FormatScoreFile(State.HighScore, RankList->Lines()));
 }

@@ -1,13 +1,32 @@
 // The program entry: the Nibblox window on the desktop.
 #include <QIcon>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "NibbloxUnit.h"
+#include "platform/DataFolders.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QString::fromLatin1(nbx::kApplicationName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NIBBLOX_VERSION));
+    // The desktop entry's name, so that the desktop matches the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NIBBLOX_APP_ID));
+
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    if (const auto missing = MissingDisplay(commandLine.platform)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
+        return 1;
+    }
+
+    auto displayGuard = std::make_unique<DisplayStartGuard>();
     nbx::qt::QtPlatform platform(argc, argv);
+    displayGuard.reset();
     nbx::Application& Application = platform.App();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Nibblox.xpm")));
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "QtText.h"
+#include "platform/DataFolders.h"
 
 namespace nbx::qt {
 
@@ -30,7 +31,7 @@ QtHelpViewer::~QtHelpViewer() {
 bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     QString path = ToQString(helpFile);
     if (QFileInfo(path).isRelative())
-        path = ToQString(folder_) + path;
+        path = ToQString(DataFilePath(folder_, helpFile));
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         ReportUnreadable(path);
