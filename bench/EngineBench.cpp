@@ -2,41 +2,22 @@
 // virtual clock. Prints figures only; nothing here is a test.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <memory>
+#include <string>
 
-#include "platform/Application.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "ui/NibbloxUnit.h"
+#include "game/GameForm.h"
+#include "testing/FormRig.h"
 
 namespace {
 
-// A headless window whose score file lives in a private temporary folder.
-struct Rig {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("nibblox-bench-" + std::to_string(getpid()));
-    nbx::VirtualClock clock{1'700'000'000};
-    nbx::ScriptedDialogs dialogs;
-    nbx::RecordingHelpViewer help;
-    std::unique_ptr<nbx::Application> app;
-    std::unique_ptr<TNibbloxForm> form;
+// The engine alone on the test rig's virtual clock, with a full board on demand.
+struct Rig : FormRig<GameForm> {
+    GameForm* form;
 
-    Rig() {
-        std::filesystem::create_directories(dir);
-        app = std::make_unique<nbx::Application>(
-            nbx::ApplicationServices{dialogs, help, clock, clock, (dir / "nibblox").string()});
-        form = std::make_unique<TNibbloxForm>(*app);
-    }
-    ~Rig() {
-        form.reset();
-        std::filesystem::remove_all(dir);
-    }
+    Rig() : FormRig(ExeFolder::None), form(&CreateForm()) {}
 
     // Level 3, past its 80th tick (interval fixed at 240 ms), every column holding `perColumn`.
     void FillBoard(int perColumn) {
-        form->mnStart.Click();
+        form->mnStartClick(*form);
         form->State.Level = 3;
         form->State.TickCount = 100;
         form->ColourColumns(3);
@@ -92,8 +73,8 @@ void BM_WholeGameUnanswered(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         rig.form->SeedRandomWith(seed++);
-        rig.form->mnStart.Click();
-        while (rig.form->GameRunning() && rig.clock.FireNext()) {
+        rig.form->mnStartClick(*rig.form);
+        while (rig.form->GameRunning() && rig.clock_.FireNext()) {
         }
     }
 }

@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
 #include "platform/qt/FormWindow.h"
+#include "testing/FormRig.h"
 #include "ui/NibbloxUnit.h"
 
 namespace {
@@ -45,15 +43,11 @@ void Report(const char* what, std::vector<double> ms) {
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
-    // A private folder as the executable's, so that no score file is touched.
-    const auto folder = std::filesystem::temp_directory_path() / "nibblox-bench";
-    std::filesystem::create_directories(folder);
-    nbx::VirtualClock clock;  // no ticks: only the keys change the columns
-    nbx::ScriptedDialogs dialogs;
-    nbx::RecordingHelpViewer help;
-    nbx::Application app({dialogs, help, clock, clock, (folder / "Nibblox").string()});
-    app.Title = "Nibblox";
-    TNibbloxForm form(app);
+    // The test rig's window, in a private folder so that no score file is touched; its virtual
+    // clock never ticks here, so only the keys change the columns.
+    FormRig<TNibbloxForm> rig(ExeFolder::Private);
+    nbx::Application& app = *rig.app_;
+    TNibbloxForm& form = rig.CreateForm();
     {
         nbx::qt::FormWindow window(form, app);
         window.ShowCentred();
@@ -87,6 +81,5 @@ int main(int argc, char* argv[]) {
         Report("key -> column repainted, flushed", toDone);
         column.removeEventFilter(&watch);
     }
-    std::filesystem::remove_all(folder);
     return 0;
 }

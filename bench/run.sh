@@ -11,9 +11,17 @@ nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}" "${NIBBLOX_SCREEN_PACKAGE
 runs="${1:-10}"
 
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" \
-    --target Nibblox bench_bare_window bench_tick_interval bench_key_to_paint \
-    bench_startup_probe >/dev/null
+targets=(Nibblox bench_bare_window bench_tick_interval bench_key_to_paint)
+# The start-up probe is an X client: the build has it only where Xlib's headers were found.
+if cmake --build --preset default --target help | grep -qw bench_startup_probe; then
+    targets+=(bench_startup_probe)
+    probe=yes
+else
+    probe=
+    echo "Start-up and memory figures skipped: their probe needs Xlib's headers" \
+        "(Debian package libx11-dev); the other figures follow." >&2
+fi
+cmake --build --preset default -j "$(nproc)" --target "${targets[@]}" >/dev/null
 bin=build/default
 
 # The game plays in a private copy, so that its score file stays out of the build.
@@ -42,22 +50,24 @@ start_once() {
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-declare -A startup memory
-for name in bare game; do
-    program="$bin/bench/bench_bare_window" title=Bare
-    [ "$name" = game ] && program="$work/Nibblox" title=Nibblox
-    start_once "$program" "$title" >/dev/null  # warm the file cache
-    samples=$(for _ in $(seq "$runs"); do start_once "$program" "$title"; done)
-    startup[$name]=$(awk '{print $1 / 1000}' <<<"$samples" | median)
-    memory[$name]=$(awk '{print $2}' <<<"$samples" | median)
-done
+if [ -n "$probe" ]; then
+    declare -A startup memory
+    for name in bare game; do
+        program="$bin/bench/bench_bare_window" title=Bare
+        [ "$name" = game ] && program="$work/Nibblox" title=Nibblox
+        start_once "$program" "$title" >/dev/null  # warm the file cache
+        samples=$(for _ in $(seq "$runs"); do start_once "$program" "$title"; done)
+        startup[$name]=$(awk '{print $1 / 1000}' <<<"$samples" | median)
+        memory[$name]=$(awk '{print $2}' <<<"$samples" | median)
+    done
 
-echo "Start-up to the window shown, median of $runs runs (Xvfb):"
-printf '  bare Qt window  %8.1f ms   peak RSS %7d KiB\n' "${startup[bare]}" "${memory[bare]}"
-printf '  Nibblox         %8.1f ms   peak RSS %7d KiB\n' "${startup[game]}" "${memory[game]}"
-awk -v a="${startup[game]}" -v b="${startup[bare]}" -v m="${memory[game]}" -v n="${memory[bare]}" \
-    'BEGIN {printf "  ratio game/bare: start-up %.2f, peak memory %.2f\n", a / b, m / n}'
-echo
+    echo "Start-up to the window shown, median of $runs runs (Xvfb):"
+    printf '  bare Qt window  %8.1f ms   peak RSS %7d KiB\n' "${startup[bare]}" "${memory[bare]}"
+    printf '  Nibblox         %8.1f ms   peak RSS %7d KiB\n' "${startup[game]}" "${memory[game]}"
+    awk -v a="${startup[game]}" -v b="${startup[bare]}" -v m="${memory[game]}" -v n="${memory[bare]}" \
+        'BEGIN {printf "  ratio game/bare: start-up %.2f, peak memory %.2f\n", a / b, m / n}'
+    echo
+fi
 echo "Tick intervals, 100 ticks at 240 ms:"
 "$bin/bench/bench_tick_interval" | sed 's/^/  /'
 echo

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameState.h"
 #include "platform/Conversions.h"
 #include "platform/TextEncoding.h"
 #include "records/RankEntry.h"

@@ -14,6 +14,10 @@ constexpr const char* kFaceTick = "(0_0 )";
 GameForm::GameForm(nbx::Application& app)
     : nbx::Form("NibbloxForm"), Timer1("Timer1", app.Timers()), app_(app) {
     Timer1.OnTimer = [this](nbx::Component& sender) { Timer1Timer(sender); };
+    // Idle at the base interval until Start, with the chain rule on (the window hides the option).
+    Timer1.SetEnabled(false);
+    Timer1.SetInterval(BaseInterval);
+    mnRensa.SetChecked(true);
 }
 
 void GameForm::SeedRandom() {
@@ -66,6 +70,9 @@ void GameForm::ApplySpeedStage() {
         Timer1.SetInterval(BaseInterval - stage * SpeedStep * State.Level);
 }
 
+// At level 3 the tick count is not reset, so every tick past the 80th comes here again: the level
+// stays 3, the interval stays where the last speed stage left it, and a score at or below zero
+// keeps halving towards zero until the game ends.
 void GameForm::LevelUp() {
     if (State.Level < 3) {
         State.TickCount = 0;
@@ -92,6 +99,9 @@ void GameForm::Spawn() {
 }
 
 void GameForm::EndGame() {
+    // "Game Over" stands while the timer stops, then the message for how far the game went
+    // replaces it in the same tick: the player sees only the message, while whatever follows the
+    // status line's changes sees the end announced first.
     StsBar.SetSimpleText("Game Over");
     Timer1.SetEnabled(false);
     StsBar.SetSimpleText(GameOverMessage(State.Level, State.TickCount));

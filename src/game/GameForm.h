@@ -25,7 +25,6 @@ class GameForm : public nbx::Form {
     nbx::Label LabelPtime{"LabelPtime"};
     nbx::Label LabelHscore{"LabelHscore"};
     nbx::StatusBar StsBar{"StsBar"};
-    nbx::MenuItem mnNoColor{"mnNoColor"};
     nbx::MenuItem mnRensa{"mnRensa"};
 
     GameState State;

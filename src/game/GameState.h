@@ -7,8 +7,6 @@
 
 // Interval decrement per speed stage and level, in milliseconds.
 constexpr std::int32_t SpeedStep = 140;
-// Number of ranking places.
-constexpr std::int32_t RankMax = 10;
 // The tick interval every level begins with, in milliseconds.
 constexpr std::int32_t BaseInterval = 1500;
 // A column holds at most this many values; the tick that adds the last one ends the game.

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "Clock.h"
 #include "Dialogs.h"
-#include "Timer.h"
+#include "TimerService.h"
 
 namespace nbx {
 

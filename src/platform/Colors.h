@@ -8,9 +8,6 @@ namespace nbx {
 // high byte (0x00BBGGRR).
 using TColor = std::int32_t;
 
-constexpr TColor ColorFromRgb(int red, int green, int blue) {
-    return static_cast<TColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
-}
 constexpr int RedOf(TColor c) {
     return c & 0xFF;
 }

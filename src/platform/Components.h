@@ -7,7 +7,7 @@
 #include "Canvas.h"
 #include "Colors.h"
 #include "StringList.h"
-#include "Timer.h"
+#include "TimerService.h"
 
 // Headless components: they hold the properties the game reads and writes and raise its events.
 // A binding (the Qt window, or a test) watches OnPropertyChanged to mirror them on screen.

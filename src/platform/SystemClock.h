@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "Timer.h"
+#include "Clock.h"
 
 namespace nbx {
 

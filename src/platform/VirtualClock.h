@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "Timer.h"
+#include "Clock.h"
+#include "TimerService.h"
 
 namespace nbx {
 

@@ -6,6 +6,9 @@
 // A rank entry is one ranking place held as one text: the score zero-padded to four digits, two
 // blanks, then the player's name.
 
+// Number of ranking places.
+constexpr std::int32_t RankMax = 10;
+
 // The scores the four-digit field holds.
 constexpr std::int32_t kRankScoreMin = 0;
 constexpr std::int32_t kRankScoreMax = 9999;

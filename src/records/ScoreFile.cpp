@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "RankEntry.h"
-#include "game/GameState.h"
 #include "platform/Conversions.h"
 #include "platform/StringList.h"
 #include "platform/TextEncoding.h"

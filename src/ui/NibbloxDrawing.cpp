@@ -1,43 +1,8 @@
 // Column items: each value shows as its four binary digits on its own colour, or black on
 // silver when No Color is on.
-#include <array>
-
-#include "BinaryDigits.h"
 #include "NibbloxUnit.h"
+#include "ValueLook.h"
 #include "platform/Conversions.h"
-
-namespace {
-
-// 0 to 9 follow the resistor colour code; 10 to 15 repeat the colours of 0 to 5.
-constexpr std::array<nbx::TColor, 10> kResistorColours{
-    nbx::clBlack, 0x004080,    nbx::clRed,    0x0080FF,    nbx::clYellow,
-    nbx::clGreen, nbx::clBlue, nbx::clPurple, nbx::clGray, nbx::clWhite};
-
-}  // namespace
-
-std::string BinaryDigits(std::int32_t value) {
-    std::string digits(4, '0');
-    for (int bit = 0; bit < 4; ++bit) {
-        if (value & (8 >> bit))
-            digits[static_cast<std::size_t>(bit)] = '1';
-    }
-    return digits;
-}
-
-const ValueLook& ColourLookOf(std::int32_t value) {
-    static const std::array<ValueLook, 16> kLooks = [] {
-        std::array<ValueLook, 16> looks;
-        for (int v = 0; v < 16; ++v) {
-            const nbx::TColor background =
-                kResistorColours[static_cast<std::size_t>(v < 10 ? v : v - 10)];
-            looks[static_cast<std::size_t>(v)] = {
-                BinaryDigits(v), background,
-                background == nbx::clBlack ? nbx::clWhite : nbx::clBlack};
-        }
-        return looks;
-    }();
-    return kLooks.at(static_cast<std::size_t>(value));
-}
 
 void TNibbloxForm::LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect) {
     DrawBinItem(Control, Index, mnNoColor.Checked(), Rect);
@@ -62,6 +27,8 @@ void TNibbloxForm::DrawBinItem(nbx::ListBox& listBox, int index, bool noColor, n
     } else {
         const ValueLook& look = ColourLookOf(value);
         canvas.SetBrushColor(look.background);
+        // TextRect fills the same rectangle again with the same brush, so nothing shows twice;
+        // the fill keeps the item in its colour whatever a canvas's TextRect paints itself.
         canvas.FillRect(rect);
         canvas.SetFontColor(look.text);
     }

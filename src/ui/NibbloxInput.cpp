@@ -1,7 +1,7 @@
 // Typed characters and keypad clicks become answers during a game; between games the keypad
 // previews a value's binary digits, and No Color can be switched.
-#include "BinaryDigits.h"
 #include "NibbloxUnit.h"
+#include "ValueLook.h"
 #include "platform/Conversions.h"
 
 namespace {

@@ -62,6 +62,8 @@ void TNibbloxForm::BuildLayout() {
         column->SetEnabled(false);
         column->SetTabOrder(order++);
     }
+    // The design's sample items, so that the window as built is the window as designed;
+    // FormCreate empties every column before the window is shown, so no player sees them.
     for (const char* sample : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "1000"}) {
         LBox1.Items.Add(sample);
     }
@@ -120,10 +122,6 @@ void TNibbloxForm::BuildLayout() {
     BitBtnStart.SetTabOrder(7);
     BitBtnStart.SetTabStop(true);
 
-    // The timer starts idle at the base interval.
-    Timer1.SetEnabled(false);
-    Timer1.SetInterval(BaseInterval);
-
     // Menus. No shortcuts or accelerators.
     struct MenuSpec {
         nbx::MenuItem& item;
@@ -149,7 +147,6 @@ void TNibbloxForm::BuildLayout() {
     mnOption.Add(mnNoColor);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
-    mnRensa.SetChecked(true);
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);

@@ -21,11 +21,6 @@ std::array<nbx::SpeedButton*, 16> TNibbloxForm::KeypadButtons() {
             &SpdBtn8, &SpdBtn9, &SpdBtn10, &SpdBtn11, &SpdBtn12, &SpdBtn13, &SpdBtn14, &SpdBtn15};
 }
 
-std::array<nbx::Control*, 9> TNibbloxForm::TopLevelControls() {
-    return {&LabelChar, &EdScore,   &LBox1,  &LBox2,      &LBox3,
-            &PanelKey,  &PanelHead, &StsBar, &BitBtnStart};
-}
-
 void TNibbloxForm::WireEvents() {
     OnCreate = [this](nbx::Component& s) { FormCreate(s); };
     OnDestroy = [this](nbx::Component& s) { FormDestroy(s); };

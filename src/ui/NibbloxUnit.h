@@ -22,6 +22,7 @@ class TNibbloxForm : public RecordsForm {
     nbx::MenuItem mnStart{"mnStart"};
     nbx::MenuItem mnQuit{"mnQuit"};
     nbx::MenuItem mnOption{"mnOption"};
+    nbx::MenuItem mnNoColor{"mnNoColor"};
     nbx::MenuItem mnHelp{"mnHelp"};
     nbx::MenuItem mnAbout{"mnAbout"};
     nbx::MenuItem mnUsage{"mnUsage"};
@@ -40,8 +41,6 @@ class TNibbloxForm : public RecordsForm {
 
     // The keypad buttons in value order.
     std::array<nbx::SpeedButton*, 16> KeypadButtons();
-    // The window's direct children in creation order (later ones lie above earlier ones).
-    std::array<nbx::Control*, 9> TopLevelControls();
 
     // Creation and destruction.
     void FormCreate(nbx::Component& Sender);

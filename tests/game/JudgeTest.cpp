@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "support/FormFixture.h"
+#include "support/EngineFixture.h"
 #include "support/GameHelpers.h"
 
 namespace {
 
+// The three columns, top first; columns left out are empty.
+struct Board {
+    Items column1{}, column2{}, column3{};
+};
+
 struct JudgeCase {
     const char* name;
-    int level;
-    bool rensa;
-    Items before1, before2, before3;
+    int level = 1;
+    bool rensa = true;  // the chain option as the window starts
+    Board before;
     int input;
-    Items after1, after2, after3;
+    Board after;
     int scoreChange;
     const char* face;
 };
@@ -20,143 +25,128 @@ void PrintTo(const JudgeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class JudgeTable : public FormFixture, public ::testing::WithParamInterface<JudgeCase> {};
+class JudgeTable : public EngineFixture, public ::testing::WithParamInterface<JudgeCase> {};
 
 TEST_P(JudgeTable, RemovesScoresChainsAndShowsFace) {
     const JudgeCase& c = GetParam();
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Level = c.level;
     Form().State.Score = 10;
     Form().mnRensa.SetChecked(c.rensa);
-    SetItems(Form().LBox1, c.before1);
-    SetItems(Form().LBox2, c.before2);
-    SetItems(Form().LBox3, c.before3);
+    SetItems(Form().LBox1, c.before.column1);
+    SetItems(Form().LBox2, c.before.column2);
+    SetItems(Form().LBox3, c.before.column3);
 
     Form().JudgeInput(c.input);
 
-    EXPECT_EQ(ItemsOf(Form().LBox1), c.after1);
-    EXPECT_EQ(ItemsOf(Form().LBox2), c.after2);
-    EXPECT_EQ(ItemsOf(Form().LBox3), c.after3);
+    EXPECT_EQ(ItemsOf(Form().LBox1), c.after.column1);
+    EXPECT_EQ(ItemsOf(Form().LBox2), c.after.column2);
+    EXPECT_EQ(ItemsOf(Form().LBox3), c.after.column3);
     EXPECT_EQ(Form().State.Score, 10 + c.scoreChange);
     EXPECT_EQ(Form().LabelScore.Caption(), std::to_string(10 + c.scoreChange));
     EXPECT_EQ(Form().LabelChar.Caption(), c.face);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JudgeTable,
-    ::testing::Values(
-        // One hit takes only the oldest copy and never chains.
-        JudgeCase{"OneHitOldestCopy",
-                  1,
-                  true,
-                  {"5", "3", "5"},
-                  {},
-                  {},
-                  5,
-                  {"3", "5"},
-                  {},
-                  {},
-                  1,
-                  "(^^ )"},
-        JudgeCase{"OneHitAtLevel3IsWorthOne",
-                  3,
-                  true,
-                  {"1"},
-                  {"2"},
-                  {"3"},
-                  3,
-                  {"1"},
-                  {"2"},
-                  {},
-                  1,
-                  "(^^ )"},
-        JudgeCase{"Miss", 1, true, {"5"}, {}, {}, 7, {"5"}, {}, {}, -2, "(-- )"},
-        JudgeCase{"WholeTextOnly15IsNot1", 1, true, {"15"}, {}, {}, 1, {"15"}, {}, {}, -2, "(-- )"},
-        JudgeCase{"NotAHexDigit", 1, true, {"0"}, {}, {}, -1, {"0"}, {}, {}, -2, "(-- )"},
-        JudgeCase{"AboveFifteen", 1, true, {"15"}, {}, {}, 16, {"15"}, {}, {}, -2, "(-- )"},
-        // Level 2, both columns hit: the chain clears every 5 from both.
-        JudgeCase{"Level2ChainClearsBoth",
-                  2,
-                  true,
-                  {"5", "5", "3"},
-                  {"7", "5", "5"},
-                  {},
-                  5,
-                  {"3"},
-                  {"7"},
-                  {},
-                  4,
-                  "(^O^ )"},
-        JudgeCase{"Level2NoRensa",
-                  2,
-                  false,
-                  {"5", "5", "3"},
-                  {"7", "5", "5"},
-                  {},
-                  5,
-                  {"5", "3"},
-                  {"7", "5"},
-                  {},
-                  4,
-                  "(^O^ )"},
-        // Level 3, two hits: only LBox1 chains, so LBox2 keeps its second 9.
-        JudgeCase{"Level3TwoHitsWithoutColumn1",
-                  3,
-                  true,
-                  {"1"},
-                  {"9", "9"},
-                  {"9"},
-                  9,
-                  {"1"},
-                  {"9"},
-                  {},
-                  6,
-                  "(^O^ )"},
-        JudgeCase{"Level3TwoHitsWithColumn1",
-                  3,
-                  true,
-                  {"4", "4"},
-                  {"4", "4"},
-                  {"2"},
-                  4,
-                  {},
-                  {"4"},
-                  {"2"},
-                  6,
-                  "(^O^ )"},
-        JudgeCase{"Level3ThreeHitsChainAll",
-                  3,
-                  true,
-                  {"9", "2", "9"},
-                  {"9"},
-                  {"9", "9"},
-                  9,
-                  {"2"},
-                  {},
-                  {},
-                  9,
-                  "(^O^ )"},
-        JudgeCase{"Level3ThreeHitsNoRensa",
-                  3,
-                  false,
-                  {"9", "2", "9"},
-                  {"9"},
-                  {"9", "9"},
-                  9,
-                  {"2", "9"},
-                  {},
-                  {"9"},
-                  9,
-                  "(^O^ )"}),
-    [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+const JudgeCase kJudgeCases[] = {
+    // One hit takes only the oldest copy and never chains.
+    {.name = "OneHitOldestCopy",
+     .before = {{"5", "3", "5"}},
+     .input = 5,
+     .after = {{"3", "5"}},
+     .scoreChange = 1,
+     .face = "(^^ )"},
+    {.name = "OneHitAtLevel3IsWorthOne",
+     .level = 3,
+     .before = {{"1"}, {"2"}, {"3"}},
+     .input = 3,
+     .after = {{"1"}, {"2"}},
+     .scoreChange = 1,
+     .face = "(^^ )"},
+    {.name = "Miss",
+     .before = {{"5"}},
+     .input = 7,
+     .after = {{"5"}},
+     .scoreChange = -2,
+     .face = "(-- )"},
+    {.name = "WholeTextOnly15IsNot1",
+     .before = {{"15"}},
+     .input = 1,
+     .after = {{"15"}},
+     .scoreChange = -2,
+     .face = "(-- )"},
+    {.name = "NotAHexDigit",
+     .before = {{"0"}},
+     .input = -1,
+     .after = {{"0"}},
+     .scoreChange = -2,
+     .face = "(-- )"},
+    {.name = "AboveFifteen",
+     .before = {{"15"}},
+     .input = 16,
+     .after = {{"15"}},
+     .scoreChange = -2,
+     .face = "(-- )"},
+    // Level 2, both columns hit: the chain clears every 5 from both.
+    {.name = "Level2ChainClearsBoth",
+     .level = 2,
+     .before = {{"5", "5", "3"}, {"7", "5", "5"}},
+     .input = 5,
+     .after = {{"3"}, {"7"}},
+     .scoreChange = 4,
+     .face = "(^O^ )"},
+    {.name = "Level2NoRensa",
+     .level = 2,
+     .rensa = false,
+     .before = {{"5", "5", "3"}, {"7", "5", "5"}},
+     .input = 5,
+     .after = {{"5", "3"}, {"7", "5"}},
+     .scoreChange = 4,
+     .face = "(^O^ )"},
+    // Level 3, two hits: only LBox1 chains, so LBox2 keeps its second 9.
+    {.name = "Level3TwoHitsWithoutColumn1",
+     .level = 3,
+     .before = {{"1"}, {"9", "9"}, {"9"}},
+     .input = 9,
+     .after = {{"1"}, {"9"}},
+     .scoreChange = 6,
+     .face = "(^O^ )"},
+    {.name = "Level3TwoHitsWithColumn1",
+     .level = 3,
+     .before = {{"4", "4"}, {"4", "4"}, {"2"}},
+     .input = 4,
+     .after = {{}, {"4"}, {"2"}},
+     .scoreChange = 6,
+     .face = "(^O^ )"},
+    {.name = "Level3ThreeHitsChainAll",
+     .level = 3,
+     .before = {{"9", "2", "9"}, {"9"}, {"9", "9"}},
+     .input = 9,
+     .after = {{"2"}},
+     .scoreChange = 9,
+     .face = "(^O^ )"},
+    {.name = "Level3ThreeHitsNoRensa",
+     .level = 3,
+     .rensa = false,
+     .before = {{"9", "2", "9"}, {"9"}, {"9", "9"}},
+     .input = 9,
+     .after = {{"2", "9"}, {}, {"9"}},
+     .scoreChange = 9,
+     .face = "(^O^ )"},
+};
 
-using Judge = FormFixture;
+INSTANTIATE_TEST_SUITE_P(Cases, JudgeTable, ::testing::ValuesIn(kJudgeCases),
+                         [](const ::testing::TestParamInfo<JudgeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+using Judge = EngineFixture;
 
 TEST_F(Judge, DoesNothingWhileNoGameRuns) {
     CreateForm();
     SetItems(Form().LBox1, {"5"});
     Form().LabelChar.SetCaption("x");
+    Form().LabelScore.SetFontColor(nbx::clNavy);
     Form().JudgeInput(5);
     Form().JudgeInput(7);
     EXPECT_EQ(ItemsOf(Form().LBox1), Items{"5"});
@@ -174,7 +164,7 @@ TEST_F(Judge, ScoreColourFollowsSign) {
     for (const Case& c : {Case{1, 7, nbx::clRed}, Case{2, 7, nbx::clBlue}, Case{-3, 5, nbx::clRed},
                           Case{-1, 5, nbx::clBlue}}) {
         CreateForm();
-        Form().mnStart.Click();
+        Form().mnStartClick(Form());
         Form().State.Score = c.scoreBefore;
         SetItems(Form().LBox1, {"5"});
         Form().JudgeInput(c.input);
@@ -184,7 +174,7 @@ TEST_F(Judge, ScoreColourFollowsSign) {
 
 TEST_F(Judge, HighScoreRisesOnlyWhenExceeded) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.HighScore = 10;
     Form().State.Score = 9;
     SetItems(Form().LBox1, {"1", "2"});

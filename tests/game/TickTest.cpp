@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "support/FormFixture.h"
+#include "support/EngineFixture.h"
 #include "support/GameHelpers.h"
 
 namespace {
 
-using Tick = FormFixture;
+using Tick = EngineFixture;
 
 // The interval that precedes tick `t` (1-based) of a level: twenty ticks per speed stage.
 int ExpectedGap(int level, int t) {
@@ -17,13 +17,13 @@ int ExpectedGap(int level, int t) {
     return 1500 - stage * 140 * level;
 }
 
-void EmptyColumns(TNibbloxForm& form) {
+void EmptyColumns(GameForm& form) {
     for (nbx::ListBox* column : form.Columns()) column->Items.Clear();
 }
 
 TEST_F(Tick, FirstTickAfterStart) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     clock_.Advance(1499);
     EXPECT_TRUE(ItemsOf(Form().LBox1).empty());
     clock_.Advance(1);
@@ -37,7 +37,7 @@ TEST_F(Tick, FirstTickAfterStart) {
 
 TEST_F(Tick, TwentiethTickAddsOldIntervalThenSpeedsUp) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     for (int i = 0; i < 20; ++i) {
         Ticks(1);
         EmptyColumns(Form());
@@ -51,7 +51,7 @@ TEST_F(Tick, TwentiethTickAddsOldIntervalThenSpeedsUp) {
 // A player who clears every column after every tick never loses: the schedule of three levels.
 TEST_F(Tick, ScheduleThroughAllLevels) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Score = -5;
     std::int64_t last = clock_.NowMs();
     std::map<int, std::string> playTimeAtLevelUp;
@@ -91,7 +91,7 @@ TEST_F(Tick, LevelUpHalvesScoresOfZeroOrLessAndKeepsTheirColour) {
     };
     for (const Case& c : {Case{-5, -2}, Case{-1, 0}, Case{0, 0}, Case{7, 7}}) {
         CreateForm();
-        Form().mnStart.Click();
+        Form().mnStartClick(Form());
         Form().LabelScore.SetFontColor(nbx::clRed);
         Form().State.Score = c.before;
         Form().State.TickCount = 79;
@@ -107,7 +107,7 @@ TEST_F(Tick, LevelUpHalvesScoresOfZeroOrLessAndKeepsTheirColour) {
 
 TEST_F(Tick, Level3KeepsHalvingEveryTickPastItsEightieth) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Level = 3;
     Form().State.TickCount = 80;
     Form().State.Score = -9;
@@ -129,12 +129,12 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
     *os << "level " << c.level << " tick " << c.tickCountAfter;
 }
 
-class GameOverMessages : public FormFixture, public ::testing::WithParamInterface<MessageCase> {};
+class GameOverMessages : public EngineFixture, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(GameOverMessages, ChosenByLevelAndProgress) {
     const MessageCase& c = GetParam();
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Level = c.level;
     Form().State.TickCount = c.tickCountAfter - 1;
     for (nbx::ListBox* column : Form().Columns()) {
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tick, FullColumnAddsNothingAndEndsTheGame) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     for (int i = 0; i < 10; ++i) Form().LBox1.Items.Add("3");
     Ticks(1);
     EXPECT_EQ(Form().LBox1.Items.Count(), 10);
@@ -177,7 +177,7 @@ TEST_F(Tick, FullColumnAddsNothingAndEndsTheGame) {
 
 TEST_F(Tick, PlayTimeStopsAtTheTopOfItsRangeInsteadOfWrapping) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.PlayTime = 2147483647 - 1000;
     Ticks(1);
     EmptyColumns(Form());

@@ -5,23 +5,23 @@
 #include <string>
 
 #include "platform/Conversions.h"
-#include "support/FormFixture.h"
+#include "support/EngineFixture.h"
 #include "support/GameHelpers.h"
 
 namespace {
 
-using WholeGame = FormFixture;
+using WholeGame = EngineFixture;
 
 // A seeded game from Start to game over at level 3: the player answers the oldest value of each
 // column after every tick until level 3 is well under way, then stops and lets the columns fill.
 TEST_F(WholeGame, SeededGameReachesLevel3AndEndsWithItsMessage) {
     CreateForm();
     Form().SeedRandomWith(20261217);
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     int previousLevel = 1;
     while (Form().GameRunning()) {
         ASSERT_TRUE(clock_.FireNext());
-        TNibbloxForm& f = Form();
+        GameForm& f = Form();
         ASSERT_EQ(f.LabelChar.Caption(), "(0_0 )");
         if (f.State.Level != previousLevel) {
             ASSERT_EQ(f.State.Level, previousLevel + 1);
@@ -43,7 +43,7 @@ TEST_F(WholeGame, SeededGameReachesLevel3AndEndsWithItsMessage) {
             }
         }
     }
-    TNibbloxForm& f = Form();
+    GameForm& f = Form();
     EXPECT_EQ(f.State.Level, 3);
     EXPECT_GE(f.State.TickCount, 26);
     EXPECT_GE(f.State.Score, 160) << "every value of two levels answered";
@@ -65,7 +65,7 @@ TEST_F(WholeGame, RandomPlayKeepsInvariants) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         CreateForm();
         Form().SeedRandomWith(seed);
-        Form().mnStart.Click();
+        Form().mnStartClick(Form());
         int ticks = 0;
         while (Form().GameRunning() && ticks < 5000) {
             ASSERT_TRUE(clock_.FireNext());

@@ -1,20 +1,22 @@
-// Where the program finds its shipped data and the player's folder, on real scratch folders.
+// Where the program finds its shipped data and the player's folder, on real private folders.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/DataFolders.h"
-#include "support/ScratchFolders.h"
+#include "support/Files.h"
+#include "support/ScopedEnvironment.h"
+#include "testing/FormRig.h"
 
 namespace {
 
 TEST(DataFolders, AnInstalledProgramIsOneInABinFolderWithItsDataBesideIt) {
-    ScratchFolder scratch;
+    PrivateFolder scratch;
     const std::string root = scratch.Path().string() + "/";
-    const std::string installedData = scratch.Make("usr/share/nibblox/");
-    scratch.Make("usr/bin/");
-    scratch.Make("build/src/ui/");
-    scratch.Make("lonely/bin/");
+    const std::string installedData = MakePath(scratch.Path(), "usr/share/nibblox/");
+    MakePath(scratch.Path(), "usr/bin/");
+    MakePath(scratch.Path(), "build/src/ui/");
+    MakePath(scratch.Path(), "lonely/bin/");
 
     EXPECT_EQ(nbx::InstalledDataFolder(root + "usr/bin/"), installedData);
     EXPECT_EQ(nbx::InstalledDataFolder(root + "build/src/ui/"), std::nullopt);
@@ -22,9 +24,9 @@ TEST(DataFolders, AnInstalledProgramIsOneInABinFolderWithItsDataBesideIt) {
 }
 
 TEST(DataFolders, AShippedFileIsTakenFromBesideTheProgramFirstThenFromTheDataFolder) {
-    ScratchFolder scratch;
-    const std::string bin = scratch.Make("usr/bin/");
-    const std::string data = scratch.Make("usr/share/nibblox/");
+    PrivateFolder scratch;
+    const std::string bin = MakePath(scratch.Path(), "usr/bin/");
+    const std::string data = MakePath(scratch.Path(), "usr/share/nibblox/");
     std::ofstream(data + "Nibblox.hlp") << "# Help\n";
 
     EXPECT_EQ(nbx::DataFilePath(bin, "Nibblox.hlp"), data + "Nibblox.hlp");
@@ -35,7 +37,7 @@ TEST(DataFolders, AShippedFileIsTakenFromBesideTheProgramFirstThenFromTheDataFol
 }
 
 TEST(DataFolders, ThePlayersFolderFollowsXdgDataHome) {
-    ScratchFolder scratch;
+    PrivateFolder scratch;
     ScopedEnvironment home("XDG_DATA_HOME", scratch.Path().string());
     EXPECT_EQ(nbx::PlayerDataFolder(), scratch.Path().string() + "/nibblox/");
 }

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/Application.h"
-#include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "testing/ScriptedDialogs.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ TEST(Guard, ShowsWhatEscapesAHandlerAndLetsNothingThrough) {
     int reached = 0;
 
     app.Guard([&] {
-        throw std::runtime_error("Disk full");
         ++reached;
+        throw std::runtime_error("Disk full");
     });
     app.Guard([&] { throw std::runtime_error("Already a sentence."); });
     EXPECT_NO_THROW(app.Guard([] { throw 42; }));
     app.Guard([&] { ++reached; });
 
-    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(reached, 2) << "a handler after one that threw still runs";
     using Kind = nbx::ScriptedDialogs::Kind;
     ASSERT_EQ(dialogs.History().size(), 3u);
     for (const auto& shown : dialogs.History()) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/StringList.h"
 
 namespace {
@@ -48,6 +53,25 @@ TEST(StringList, ReportsEveryChangeButAnEmptyClear) {
     list.Clear();
     list.Clear();
     EXPECT_EQ(changes, 4);
+}
+
+TEST(ScoreFileLines, SplitAtCrLfLfOrCr) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"\r\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        nbx::StringList list;
+        list.SetText(text);
+        EXPECT_EQ(list.Lines(), lines) << ::testing::PrintToString(std::string(text));
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <optional>
 #include <utility>
 
-#include "RecordsFixture.h"
 #include "platform/TextEncoding.h"
 #include "records/RankEntry.h"
+#include "support/RecordsFixture.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST_F(Ranking, ScoreAboveTheFieldIsRecordedAs9999) {
 TEST_F(Ranking, UnfinishedGameIsRecordedAsFourQuestionMarksWithoutADialog) {
     CreateForm();
     SetRanking(kDescending);
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Score = 95;
     Form().RecordUnfinishedGame();
     EXPECT_EQ(Places()[1], "0095  ????");
@@ -162,7 +162,7 @@ TEST_F(Ranking, FinishedGameIsNotRecordedAgain) {
 // its name prompt and ranking open over it.
 TEST_F(Ranking, GameEndsWhileTheRankingIsShown) {
     CreateForm();
-    Form().mnStart.Click();
+    Form().mnStartClick(Form());
     Form().State.Score = 7;
     bool first = true;
     dialogs_.WhileOpen = [&](const nbx::ScriptedDialogs::Shown&) {

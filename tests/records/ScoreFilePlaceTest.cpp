@@ -3,9 +3,10 @@
 #include <fstream>
 #include <memory>
 
-#include "RecordsFixture.h"
 #include "records/ScoreFilePlace.h"
-#include "support/ScratchFolders.h"
+#include "support/Files.h"
+#include "support/RecordsFixture.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -50,11 +51,11 @@ TEST(ScoreFilePlace, ChosenFromTheSituation) {
 // The facts read from real folders. Permissions do not stop root, so an unwritable folder is
 // left to the table above.
 TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
-    ScratchFolder scratch;
-    const std::string player = scratch.Make("home/nibblox/");
-    const std::string prefixBin = scratch.Make("usr/bin/");
-    scratch.Make("usr/share/nibblox/");
-    const std::string buildTree = scratch.Make("build/src/ui/");
+    PrivateFolder scratch;
+    const std::string player = MakePath(scratch.Path(), "home/nibblox/");
+    const std::string prefixBin = MakePath(scratch.Path(), "usr/bin/");
+    MakePath(scratch.Path(), "usr/share/nibblox/");
+    const std::string buildTree = MakePath(scratch.Path(), "build/src/ui/");
 
     const ScoreFileSituation build = FindScoreFileSituation(buildTree + "Nibblox", player);
     EXPECT_FALSE(build.installed);
@@ -78,8 +79,8 @@ TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
 class InstalledScoreFile : public RecordsFixture {
   protected:
     InstalledScoreFile() {
-        const std::string exe = scratch_.Make("usr/bin/nibblox");
-        scratch_.Make("usr/share/nibblox/");
+        const std::string exe = MakePath(scratch_.Path(), "usr/bin/nibblox");
+        MakePath(scratch_.Path(), "usr/share/nibblox/");
         app_ = std::make_unique<nbx::Application>(
             nbx::ApplicationServices{dialogs_, help_, clock_, clock_, exe});
         app_->Title = "Nibblox";
@@ -87,7 +88,7 @@ class InstalledScoreFile : public RecordsFixture {
     std::filesystem::path Beside() const { return scratch_.Path() / "usr/bin/Nibblox.ini"; }
     std::filesystem::path Players() const { return scratch_.Path() / "data/nibblox/Nibblox.ini"; }
 
-    ScratchFolder scratch_;
+    PrivateFolder scratch_;
     ScopedEnvironment dataHome_{"XDG_DATA_HOME", (scratch_.Path() / "data").string()};
 };
 
@@ -95,7 +96,7 @@ TEST_F(InstalledScoreFile, ScoresGoToThePlayersFolderAndComeBack) {
     CreateForm();
     Form().State.HighScore = 412;
     SetRanking(EntriesScoring({398, 120, 90, 80, 70, 60, 50, 40, 30, 20}));
-    DestroyForm();
+    Form().mnSaveIni.Click();
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(std::filesystem::exists(Beside()));
     ASSERT_TRUE(std::filesystem::exists(Players()));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/FormFixture.h"
-#include "ui/BinaryDigits.h"
+#include "ui/ValueLook.h"
 
 namespace {
 

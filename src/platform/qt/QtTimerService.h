@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/TimerService.h"
 
 namespace nbx::qt {
 

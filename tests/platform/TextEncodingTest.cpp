@@ -1,4 +1,9 @@
-#include "RecordsFixture.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/TextEncoding.h"
 
 namespace {
@@ -41,31 +46,6 @@ TEST(TextEncoding, FileBytesAreUtf8OrShiftJis) {
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(nbx::TextFromFileBytes(bytes), text)
             << testing::PrintToString(std::string(bytes));
-}
-
-using ShiftJisFile = RecordsFixture;
-
-TEST_F(ShiftJisFile, NamesSurviveAndAreWrittenBackAsUtf8) {
-    WriteBytes(ScoreFilePath(), TestData("shift-jis.ini"));
-    CreateForm();
-    EXPECT_EQ(Form().LabelHscore.Caption(), "120");
-    EXPECT_EQ(Places()[0], "0120  ニブロックス");
-    EXPECT_EQ(Places()[1], "0077  ①ＡＣＥ～");
-    EXPECT_EQ(Places()[2], "0030   ｶﾀｶﾅ 表 ");
-    DestroyForm();
-
-    const std::string saved = ReadBytes(ScoreFilePath());
-    EXPECT_TRUE(nbx::IsValidUtf8(saved));
-    EXPECT_NE(saved.find("HighScore=120\r\n"
-                         "Rank1Value=0120\r\nRank1Name=ニブロックス\r\n"
-                         "Rank2Value=0077\r\nRank2Name=①ＡＣＥ～\r\n"
-                         "Rank3Value=0030\r\nRank3Name=ｶﾀｶﾅ 表\r\n"
-                         "Rank4Value=0012\r\nRank4Name=????\r\n"),
-              std::string::npos)
-        << saved;
-
-    CreateForm();  // the UTF-8 file reads back the same
-    EXPECT_EQ(Places()[1], "0077  ①ＡＣＥ～");
 }
 
 }  // namespace

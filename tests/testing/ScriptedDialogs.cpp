@@ -1,6 +1,6 @@
 #include "ScriptedDialogs.h"
 
-#include "TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 namespace nbx {
 

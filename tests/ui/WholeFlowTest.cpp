@@ -1,11 +1,12 @@
 // One run from start to close: a score file from an earlier run, a game played on the virtual
 // clock to its end, a name typed, the ranking shown, the window closed, the file compared.
-#include "RecordsFixture.h"
+#include "support/Files.h"
+#include "support/FormFixture.h"
 
 namespace {
 
 using Kind = nbx::ScriptedDialogs::Kind;
-using WholeFlow = RecordsFixture;
+using WholeFlow = FormFixture;
 
 // The hexadecimal digit a player types for the value `text` ("0" to "15").
 char HexKey(const std::string& text) {

@@ -1,9 +1,7 @@
-#include "RecordsFixture.h"
+#include "Files.h"
 
 #include <fstream>
 #include <sstream>
-
-#include "records/RankEntry.h"
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -27,21 +25,15 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-std::vector<std::string> EntriesScoring(std::initializer_list<std::int32_t> scores) {
-    std::vector<std::string> entries;
-    for (std::int32_t score : scores)
-        entries.push_back(MakeRankEntry(score, "P" + std::to_string(entries.size() + 1)));
-    return entries;
+std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
-void RecordsFixture::SetRanking(const std::vector<std::string>& entries) {
-    Form().RankList->Clear();
-    for (const std::string& entry : entries) Form().RankList->Add(entry);
-}
-
-void RecordsFixture::PlayGameEndingWith(std::int32_t score) {
-    Form().mnStart.Click();
-    Form().State.Score = score;
-    RunUntilGameOver();
-    ASSERT_FALSE(Form().GameRunning());
+std::string MakePath(const std::filesystem::path& base, const std::string& relative) {
+    const std::filesystem::path path = base / relative;
+    std::filesystem::create_directories(relative.ends_with('/') ? path : path.parent_path());
+    return path.string();
 }

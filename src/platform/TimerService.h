@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-
 namespace nbx {
 
-class Component;
 class Timer;
 
 // Whatever counts time down for timers: a virtual clock in tests, the event loop in the game.
@@ -15,13 +12,6 @@ class TimerService {
     // 0 or less never fires.
     virtual void StartCountdown(Timer& timer, int intervalMs) = 0;
     virtual void StopCountdown(Timer& timer) = 0;
-};
-
-// The calendar clock, read only where the game needs a seed.
-class Clock {
-  public:
-    virtual ~Clock() = default;
-    virtual long long CalendarSeconds() const = 0;
 };
 
 }  // namespace nbx

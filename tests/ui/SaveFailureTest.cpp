@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "RecordsFixture.h"
-#include "platform/FileAccess.h"
+#include "support/Files.h"
+#include "support/FormFixture.h"
 
 namespace {
 
@@ -53,15 +53,7 @@ void DropRootPrivileges() {
         _exit(3);
 }
 
-// The names in a folder.
-std::vector<std::string> FolderContents(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
-class SaveFailure : public RecordsFixture {
+class SaveFailure : public FormFixture {
   protected:
     void SetUp() override {
         WriteBytes(ScoreFilePath(), kFormer);
@@ -158,17 +150,6 @@ TEST_F(SaveFailure, TheNextRunLoadsTheFormerFile) {
         return Form().LabelHscore.Caption() + "|" + Places()[0];
     });
     EXPECT_EQ(loaded, "412|0398  ACE");
-}
-
-TEST(AtomicWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
-    const fs::path dir = fs::temp_directory_path() / ("nibblox-write-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const fs::path file = dir / "f.ini";
-    WriteBytes(file, "a much longer former content");
-    nbx::WriteFileAtomically(file.string(), "new");
-    EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_EQ(FolderContents(dir), std::vector<std::string>{"f.ini"});
-    fs::remove_all(dir);
 }
 
 }  // namespace
