@@ -3,7 +3,8 @@
 #   start-up to the window shown and peak memory (VmHWM) of the game against a bare Qt window,
 #   several runs each, medians and ratios; the real tick intervals against 240 ms; the time from
 #   a key to the column repainted.
-# Usage: bench/run.sh [RUNS]   (default 10 start-ups of each program)
+# Usage: bench/run.sh [RUNS]   (default 10 start-ups of each program); NIBBLOX_DISPLAY=:N picks
+# the virtual X server's display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -13,7 +14,7 @@ runs="${1:-10}"
 cmake --preset default >/dev/null
 targets=(Nibblox bench_bare_window bench_tick_interval bench_key_to_paint)
 # The start-up probe is an X client: the build has it only where Xlib's headers were found.
-if cmake --build --preset default --target help | grep -qw bench_startup_probe; then
+if cmake --build --preset default --target help | grep -w bench_startup_probe >/dev/null; then
     targets+=(bench_startup_probe)
     probe=yes
 else
@@ -28,7 +29,7 @@ bin=build/default
 work=$(mktemp -d)
 cp "$bin/src/ui/Nibblox" "$bin/src/ui/Nibblox.hlp" "$work"
 
-display=":$((90 + RANDOM % 100))"
+display="${NIBBLOX_DISPLAY:-:$((90 + RANDOM % 100))}"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT

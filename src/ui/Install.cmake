@@ -23,24 +23,6 @@ configure_file(${NIBBLOX_DATA_DIR}/nibblox.metainfo.xml.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${NIBBLOX_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-install(CODE "
-  set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
-  set(NIBBLOX_APP_ID \"${NIBBLOX_APP_ID}\")
-  set(NIBBLOX_WM_CLASS \"${NIBBLOX_WM_CLASS}\")
-  set(NIBBLOX_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/nibblox\")
-  set(NIBBLOX_INSTALLED_DATA \"\${CMAKE_INSTALL_PREFIX}/${NIBBLOX_DATA_SUBDIR}\")
-
-  set(entry \"\${root}/${CMAKE_INSTALL_DATADIR}/applications/${NIBBLOX_APP_ID}.desktop\")
-  message(STATUS \"Installing: \${entry}\")
-  configure_file(\"${NIBBLOX_DATA_DIR}/nibblox.desktop.in\" \"\${entry}\" @ONLY)
-
-  # The manual page, compressed as Debian wants it, with a fixed time stamp.
-  set(page \"${CMAKE_CURRENT_BINARY_DIR}/nibblox.6\")
-  configure_file(\"${NIBBLOX_DATA_DIR}/nibblox.6.in\" \"\${page}\" @ONLY)
-  set(manual \"\${root}/${CMAKE_INSTALL_MANDIR}/man6/nibblox.6.gz\")
-  message(STATUS \"Installing: \${manual}\")
-  file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_MANDIR}/man6\")
-  file(ARCHIVE_CREATE OUTPUT \"\${manual}\" PATHS \"\${page}\" FORMAT raw COMPRESSION GZip
-       MTIME 0)
-")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/InstallPrefixed.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/InstallPrefixed.cmake @ONLY)
+install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/InstallPrefixed.cmake)
