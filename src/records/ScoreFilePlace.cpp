@@ -13,8 +13,13 @@ ScoreFilePlace ChooseScoreFilePlace(const ScoreFileSituation& s) {
     const std::string player = s.playerFolder + kScoreFileName;
     if (s.besideWritable || (!s.installed && s.exeFolderWritable))
         return {beside, beside};
-    const bool startFromBeside = !s.playerFileExists && s.besideReadable;
-    return {startFromBeside ? beside : player, player};
+    if (s.playerFileExists)
+        return {player, player};
+    if (s.besideReadable)
+        return {beside, player};
+    if (s.installed && !s.formerInstallFile.empty())
+        return {s.formerInstallFile, player};
+    return {player, player};
 }
 
 ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
@@ -28,6 +33,9 @@ ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
     s.besideReadable = nbx::IsReadableFile(beside);
     s.besideWritable = s.besideReadable && nbx::IsWritablePath(beside);
     s.playerFileExists = nbx::PathExists(playerFolder + kScoreFileName);
+    const std::string former = s.exeFolder + "../libexec/nibblox/" + kScoreFileName;
+    if (s.installed && nbx::IsReadableFile(former))
+        s.formerInstallFile = former;
     return s;
 }
 

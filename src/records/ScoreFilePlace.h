@@ -8,7 +8,8 @@
 // Otherwise a copy that runs from a folder it may write to, and is not installed, keeps its file
 // beside it as well. An installed program, or one whose folder the player cannot write, keeps the
 // file in the player's data folder; until the player has one there, a readable file beside the
-// executable still gives the starting ranking.
+// executable, or else the one an earlier install kept in <prefix>/libexec/nibblox/, still gives
+// the starting ranking.
 
 struct ScoreFilePlace {
     std::string readPath;
@@ -28,6 +29,9 @@ struct ScoreFileSituation {
     bool besideReadable = false;  // a score file beside the executable that can be read
     bool besideWritable = false;  // ... that can be written
     bool playerFileExists = false;
+    // A readable score file that an earlier install kept beside its executable in
+    // <prefix>/libexec/nibblox/; empty when there is none.
+    std::string formerInstallFile;
 };
 
 ScoreFilePlace ChooseScoreFilePlace(const ScoreFileSituation& situation);

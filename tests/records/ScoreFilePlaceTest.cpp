@@ -14,11 +14,13 @@ const std::string kExe = "/opt/game/bin/";
 const std::string kPlayer = "/home/ann/.local/share/nibblox/";
 const std::string kBeside = kExe + "Nibblox.ini";
 const std::string kPlayers = kPlayer + "Nibblox.ini";
+const std::string kFormer = "/opt/game/libexec/nibblox/Nibblox.ini";
 
 struct PlaceCase {
     const char* situation;
     bool installed, exeFolderWritable, besideReadable, besideWritable, playerFileExists;
     std::string read, write;
+    std::string formerInstallFile = {};
 };
 
 TEST(ScoreFilePlace, ChosenFromTheSituation) {
@@ -36,12 +38,17 @@ TEST(ScoreFilePlace, ChosenFromTheSituation) {
         {"unwritable copy, first run", false, false, false, false, false, kPlayers, kPlayers},
         {"unwritable copy with a file", false, false, true, false, false, kBeside, kPlayers},
         {"unwritable copy, both files", false, false, true, false, true, kPlayers, kPlayers},
+        // An earlier install's file in <prefix>/libexec/nibblox starts the player's ranking.
+        {"upgraded install", true, false, false, false, false, kFormer, kPlayers, kFormer},
+        {"upgraded, the player has a file", true, false, false, false, true, kPlayers, kPlayers,
+         kFormer},
+        {"upgraded, a file beside", true, false, true, false, false, kBeside, kPlayers, kFormer},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.situation);
         const ScoreFilePlace place =
             ChooseScoreFilePlace({kExe, kPlayer, c.installed, c.exeFolderWritable, c.besideReadable,
-                                  c.besideWritable, c.playerFileExists});
+                                  c.besideWritable, c.playerFileExists, c.formerInstallFile});
         EXPECT_EQ(place.readPath, c.read);
         EXPECT_EQ(place.writePath, c.write);
         EXPECT_EQ(place.Folder(), c.write == kBeside ? kExe : kPlayer);
@@ -66,6 +73,12 @@ TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
     const ScoreFileSituation installed = FindScoreFileSituation(prefixBin + "nibblox", player);
     EXPECT_TRUE(installed.installed);
     EXPECT_FALSE(installed.playerFileExists);
+
+    EXPECT_EQ(installed.formerInstallFile, "");
+    const std::string former = MakePath(scratch.Path(), "usr/libexec/nibblox/Nibblox.ini");
+    std::ofstream(former) << "HighScore=3\r\n";
+    EXPECT_EQ(FindScoreFileSituation(prefixBin + "nibblox", player).formerInstallFile,
+              prefixBin + "../libexec/nibblox/Nibblox.ini");
 
     std::ofstream(prefixBin + "Nibblox.ini") << "HighScore=5\r\n";
     std::ofstream(player + "Nibblox.ini") << "HighScore=7\r\n";

@@ -9,9 +9,9 @@
 namespace nbx::qt {
 
 // The help viewer: shows a help file (Markdown text) in a window of its own that never blocks
-// the game. A bare file name is looked for beside the executable (`folder`), then in the installed
-// program's data folder. A file that cannot be
-// read is reported by the viewer in a box that does not block the game either.
+// the game. A bare file name is looked for beside the executable (`folder`), then in the
+// installed program's data folder. A file that cannot be read is reported by the viewer in a box
+// that does not block the game either.
 class QtHelpViewer : public HelpViewer {
   public:
     explicit QtHelpViewer(std::string folder) : folder_(std::move(folder)) {}
