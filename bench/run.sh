@@ -27,7 +27,7 @@ bin=build/default
 
 # The game plays in a private copy, so that its score file stays out of the build.
 work=$(mktemp -d)
-cp "$bin/src/ui/Nibblox" "$bin/src/ui/Nibblox.hlp" "$work"
+cp "$bin/src/ui/Nibblox" "$bin"/src/ui/Nibblox*.hlp "$work"
 
 display="${NIBBLOX_DISPLAY:-:$((90 + RANDOM % 100))}"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

@@ -14,7 +14,7 @@ cmake --build --preset default -j "$(nproc)" --target Nibblox >/dev/null
 
 # Play in a private copy, so that no score file is left in the build.
 work=$(mktemp -d)
-cp build/default/src/ui/Nibblox build/default/src/ui/Nibblox.hlp "$work"
+cp build/default/src/ui/Nibblox build/default/src/ui/Nibblox*.hlp "$work"
 
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &

@@ -1,6 +1,7 @@
 #include "GameForm.h"
 
 #include "platform/Conversions.h"
+#include "platform/Translate.h"
 
 using nbx::IntToStr;
 
@@ -102,7 +103,7 @@ void GameForm::EndGame() {
     // "Game Over" stands while the timer stops, then the message for how far the game went
     // replaces it in the same tick: the player sees only the message, while whatever follows the
     // status line's changes sees the end announced first.
-    StsBar.SetSimpleText("Game Over");
+    StsBar.SetSimpleText(nbx::Tr("NibbloxForm", "Game Over"));
     Timer1.SetEnabled(false);
     StsBar.SetSimpleText(GameOverMessage(State.Level, State.TickCount));
     OfferRanking();

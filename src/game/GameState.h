@@ -23,8 +23,9 @@ struct GameState {
     std::int32_t PlayTime = 0;   // sum of the intervals of this game's ticks, in ms
 };
 
-// The message shown when a game ends at `level` with `tickCount` ticks into it.
-const std::string& GameOverMessage(std::int32_t level, std::int32_t tickCount);
+// The message shown when a game ends at `level` with `tickCount` ticks into it, in the language
+// of the installed catalogues.
+std::string GameOverMessage(std::int32_t level, std::int32_t tickCount);
 
 // a + b, held at the ends of the signed 32-bit range instead of wrapping.
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Form.h"
+#include "Translate.h"
 
 namespace nbx {
 
@@ -22,6 +23,7 @@ void Application::ShowException(const std::exception& e) const {
 bool Application::HelpCommand(int command, long /*data*/) const {
     if (command != HELP_CONTENTS)
         return false;
+    services_.help.SetInserts(HelpInsertTexts);
     return services_.help.ShowContents(HelpFile);
 }
 
@@ -31,7 +33,7 @@ void Application::Guard(const std::function<void()>& handler) const {
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {
-        services_.dialogs.ShowError(Title, "Unknown exception.");
+        services_.dialogs.ShowError(Title, Tr("Application", "Unknown exception."));
     }
 }
 

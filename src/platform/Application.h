@@ -33,6 +33,8 @@ class Application {
 
     std::string Title;
     std::string HelpFile;
+    // What the help viewer puts into the help file's marked lines (see HelpInserts).
+    HelpInserts HelpInsertTexts;
 
     Dialogs& GetDialogs() const { return services_.dialogs; }
     TimerService& Timers() const { return services_.timers; }

@@ -87,6 +87,13 @@ Canvas& ListBox::GetCanvas() const {
     return *canvas_;
 }
 
+std::vector<std::string> ListBox::ItemReadings() const {
+    std::vector<std::string> readings;
+    for (int i = 0; i < Items.Count(); ++i)
+        readings.push_back(ItemReading ? ItemReading(Items[i]) : Items[i]);
+    return readings;
+}
+
 void MenuItem::Add(MenuItem& item) {
     items_.push_back(&item);
 }

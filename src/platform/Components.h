@@ -89,6 +89,9 @@ class Control : public Component {
     void SetTabStop(bool on) { tabStop_ = on; }
     // Takes the focus only with a tab stop, while it and every parent are enabled and visible.
     bool CanFocus() const;
+    // What a screen reader calls the control; empty for its caption (or nothing).
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name) { Assign(accessibleName_, name); }
 
     Control* Parent() const { return parent_; }
     // Makes this control a child of `parent`, above the children it already has. Children live
@@ -109,6 +112,7 @@ class Control : public Component {
     bool enabled_ = true;
     int tabOrder_ = -1;
     bool tabStop_ = false;
+    std::string accessibleName_;
     Control* parent_ = nullptr;
     std::vector<Control*> controls_;
 };
@@ -201,6 +205,10 @@ class ListBox : public Control {
     Canvas& GetCanvas() const;
     // Raised when the items change, so that the binding repaints.
     std::function<void()> OnItemsChanged;
+    // How a screen reader reads an item: the item's text when unset.
+    std::function<std::string(const std::string& item)> ItemReading;
+    // Every item as a screen reader reads it, top (oldest) first.
+    std::vector<std::string> ItemReadings() const;
 
   private:
     int itemHeight_ = 13;
@@ -226,6 +234,10 @@ class MenuItem : public Component {
     void SetChecked(bool checked) { Assign(checked_, checked); }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { Assign(visible_, visible); }
+    // The key that runs the item from anywhere in its window, as portable text ("F1"); none
+    // when empty. The menu shows it beside the caption.
+    const std::string& ShortCut() const { return shortCut_; }
+    void SetShortCut(const std::string& keys) { Assign(shortCut_, keys); }
 
     // Sub-items, in menu order; the menu bar is a MenuItem whose items are the menus.
     const std::vector<MenuItem*>& Items() const { return items_; }
@@ -239,6 +251,7 @@ class MenuItem : public Component {
     std::string caption_;
     bool checked_ = false;
     bool visible_ = true;
+    std::string shortCut_;
     std::vector<MenuItem*> items_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace nbx {
@@ -20,12 +21,18 @@ class Dialogs {
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
 };
 
+// Texts that a help viewer shows in place of the help file's lines "<!-- name -->", by name:
+// content the program draws from its own tables, as HTML.
+using HelpInserts = std::map<std::string, std::string>;
+
 // The help viewer: opens a help file on its contents, in a window that does not block the game.
 class HelpViewer {
   public:
     virtual ~HelpViewer() = default;
     // Returns false when the viewer could not open the file; it reports that itself.
     virtual bool ShowContents(const std::string& helpFile) = 0;
+    // The inserts for the files opened from now on; a viewer that shows none ignores them.
+    virtual void SetInserts(const HelpInserts& /*inserts*/) {}
 };
 
 // Longest text the input box accepts.

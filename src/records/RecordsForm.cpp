@@ -6,6 +6,7 @@
 #include "platform/Conversions.h"
 #include "platform/DataFolders.h"
 #include "platform/FileAccess.h"
+#include "platform/Translate.h"
 
 using nbx::IntToStr;
 
@@ -39,7 +40,8 @@ void RecordsForm::OfferRanking() {
     if (!place)
         return;
     const std::string name =
-        App().GetDialogs().InputBox("Ranking " + IntToStr(*place), "What's your name??", "");
+        App().GetDialogs().InputBox(nbx::Tr("NibbloxForm", "Ranking ") + IntToStr(*place),
+                                    nbx::Tr("NibbloxForm", "What's your name??"), "");
     InsertRankEntry(*place, score, name);
     mnRankDisp.Click();
 }
@@ -52,7 +54,7 @@ void RecordsForm::RecordUnfinishedGame() {
 }
 
 void RecordsForm::mnRankDispClick(nbx::Component& /*Sender*/) {
-    std::string text = "<< RANKING >> \n\n";
+    std::string text = nbx::Tr("NibbloxForm", "<< RANKING >> \n\n");
     for (std::int32_t place = 1; place <= RankMax; ++place)
         text += IntToStr(place) + " : \t" + RankList->Strings(place - 1) + "\n";
     App().ShowMessage(text);

@@ -6,7 +6,8 @@ include(GNUInstallDirs)
 set(NIBBLOX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/nibblox)
 
 install(PROGRAMS $<TARGET_FILE:Nibblox> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME nibblox)
-install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp DESTINATION ${NIBBLOX_DATA_SUBDIR})
+install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp ${NIBBLOX_DATA_DIR}/Nibblox.en.hlp
+        DESTINATION ${NIBBLOX_DATA_SUBDIR})
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${NIBBLOX_DATA_DIR}/icons/${size}x${size}.png

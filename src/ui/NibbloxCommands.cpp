@@ -1,9 +1,12 @@
 // Quit, About and Help.
 #include "NibbloxUnit.h"
+#include "platform/Translate.h"
 
 std::string AboutText() {
-    return std::string("<< Nibblox >> ver.0.03\n\n") + "BIN to HEX Conversion Trainer\n\n" +
-           "Written in C++20 with Qt 6 Widgets\n" + "(C) 2026 The Nibblox developers";
+    return nbx::Tr("NibbloxForm", "<< Nibblox >> ver.0.03\n\n") +
+           nbx::Tr("NibbloxForm", "BIN to HEX Conversion Trainer\n\n") +
+           nbx::Tr("NibbloxForm", "Written in C++20 with Qt 6 Widgets\n") +
+           nbx::Tr("NibbloxForm", "(C) 2026 The Nibblox developers");
 }
 
 void TNibbloxForm::mnQuitClick(nbx::Component& /*Sender*/) {

@@ -1,8 +1,15 @@
 // Column items: each value shows as its four binary digits on its own colour, or black on
-// silver when No Color is on.
+// silver when No Color is on; High Contrast picks readable digits and underlines 10 to 15.
 #include "NibbloxUnit.h"
 #include "ValueLook.h"
-#include "platform/Conversions.h"
+
+namespace {
+
+// The high-contrast mark of 10 to 15: a bar under the digits, clear of the item's sides.
+constexpr int kUnderlineHeight = 2;
+constexpr int kUnderlineInset = 2;
+
+}  // namespace
 
 void TNibbloxForm::LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect) {
     DrawBinItem(Control, Index, mnNoColor.Checked(), Rect);
@@ -17,20 +24,25 @@ void TNibbloxForm::LBox3DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rec
 void TNibbloxForm::DrawBinItem(nbx::ListBox& listBox, int index, bool noColor, nbx::Rect rect) {
     nbx::Canvas& canvas = listBox.GetCanvas();
     const std::string& itemText = listBox.Items[index];
-    const std::int32_t value = nbx::StrToIntDef(itemText, -1);
+    const std::int32_t value = ItemValue(itemText);
     // Only the tick writes items, always 0 to 15; anything else shows its own text on silver.
-    const bool known = value >= 0 && value <= 15;
-    const std::string text = known ? BinaryDigits(value) : itemText;
-    if (noColor || !known) {
+    if (noColor || value < 0) {
         canvas.SetBrushColor(nbx::clSilver);
         canvas.SetFontColor(nbx::clBlack);
-    } else {
-        const ValueLook& look = ColourLookOf(value);
-        canvas.SetBrushColor(look.background);
-        // TextRect fills the same rectangle again with the same brush, so nothing shows twice;
-        // the fill keeps the item in its colour whatever a canvas's TextRect paints itself.
-        canvas.FillRect(rect);
-        canvas.SetFontColor(look.text);
+        canvas.TextRect(rect, rect.Left, rect.Top, ItemDigits(itemText));
+        return;
     }
-    canvas.TextRect(rect, rect.Left, rect.Top, text);
+    const ValueLook& look =
+        mnHighContrast.Checked() ? HighContrastLookOf(value) : ColourLookOf(value);
+    canvas.SetBrushColor(look.background);
+    // TextRect fills the same rectangle again with the same brush, so nothing shows twice; the
+    // fill keeps the item in its colour whatever a canvas's TextRect paints itself.
+    canvas.FillRect(rect);
+    canvas.SetFontColor(look.text);
+    canvas.TextRect(rect, rect.Left, rect.Top, look.digits);
+    if (look.underlined) {
+        canvas.SetBrushColor(look.text);
+        canvas.FillRect({rect.Left + kUnderlineInset, rect.Bottom - kUnderlineHeight,
+                         rect.Right - kUnderlineInset, rect.Bottom});
+    }
 }

@@ -50,6 +50,12 @@ void TNibbloxForm::mnNoColorClick(nbx::Component& /*Sender*/) {
     mnNoColor.SetChecked(!mnNoColor.Checked());
 }
 
+void TNibbloxForm::mnHighContrastClick(nbx::Component& /*Sender*/) {
+    if (GameRunning())
+        return;
+    mnHighContrast.SetChecked(!mnHighContrast.Checked());
+}
+
 void TNibbloxForm::mnRensaClick(nbx::Component& /*Sender*/) {
     mnRensa.SetChecked(!mnRensa.Checked());
 }

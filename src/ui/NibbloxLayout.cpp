@@ -1,6 +1,10 @@
 // The window's design: every control's place, size, colours, fonts, captions and tab order,
 // in pixels at 96 dpi, and the menus.
+#include <QtGlobal>
+
 #include "NibbloxUnit.h"
+#include "ValueLook.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -15,7 +19,7 @@ void PlaceLabel(nbx::Label& label, nbx::Control& parent, int left, int top, int 
                 const char* caption) {
     label.SetParent(&parent);
     label.SetBounds(left, top, width, height);
-    label.SetCaption(caption);
+    label.SetCaption(nbx::Tr("NibbloxForm", caption));
 }
 
 const char* HexDigitCaption(int value) {
@@ -27,7 +31,7 @@ const char* HexDigitCaption(int value) {
 }  // namespace
 
 void TNibbloxForm::BuildLayout() {
-    SetCaption("Nibblox");
+    SetCaption(nbx::Tr("NibbloxForm", "Nibblox"));
     SetBounds(0, 0, 265, 264);  // client area
     SetColor(kWindowColor);
     SetFont(Gothic(12, false));
@@ -89,11 +93,11 @@ void TNibbloxForm::BuildLayout() {
     PanelHead.SetColor(kWindowColor);
     PanelHead.SetFont(Font());
     PanelHead.SetTabOrder(5);
-    PlaceLabel(Label3, PanelHead, 8, 5, 80, 12, "HIGH SCORE");
+    PlaceLabel(Label3, PanelHead, 8, 5, 80, 12, QT_TRANSLATE_NOOP("NibbloxForm", "HIGH SCORE"));
     PlaceLabel(LabelHscore, PanelHead, 16, 22, 65, 19, "0");
-    PlaceLabel(Label1, PanelHead, 112, 5, 44, 12, "SCORE");
+    PlaceLabel(Label1, PanelHead, 112, 5, 44, 12, QT_TRANSLATE_NOOP("NibbloxForm", "SCORE"));
     PlaceLabel(LabelScore, PanelHead, 112, 22, 65, 19, "0");
-    PlaceLabel(Label2, PanelHead, 184, 5, 68, 12, "PLAY TIME");
+    PlaceLabel(Label2, PanelHead, 184, 5, 68, 12, QT_TRANSLATE_NOOP("NibbloxForm", "PLAY TIME"));
     PlaceLabel(LabelPtime, PanelHead, 184, 22, 65, 19, "0");
     for (nbx::Label* caption : {&Label1, &Label2, &Label3}) {
         caption->SetColor(kWindowColor);
@@ -117,7 +121,7 @@ void TNibbloxForm::BuildLayout() {
 
     BitBtnStart.SetParent(this);
     BitBtnStart.SetBounds(168, 160, 81, 25);
-    BitBtnStart.SetCaption("START");
+    BitBtnStart.SetCaption(nbx::Tr("NibbloxForm", "START"));
     BitBtnStart.SetFont(Gothic(16, true, nbx::clBlue));
     BitBtnStart.SetTabOrder(7);
     BitBtnStart.SetTabStop(true);
@@ -128,12 +132,21 @@ void TNibbloxForm::BuildLayout() {
         const char* caption;
     };
     for (auto [item, caption] :
-         {MenuSpec{mnGame, "Game"}, MenuSpec{mnStart, "Start"}, MenuSpec{mnRankDisp, "Ranking"},
-          MenuSpec{mnQuit, "Quit"}, MenuSpec{mnDo, "Do"}, MenuSpec{mnLoadIni, "LoadIni"},
-          MenuSpec{mnSaveIni, "SaveIni"}, MenuSpec{mnOption, "Option"},
-          MenuSpec{mnNoColor, "No Color"}, MenuSpec{mnRensa, "Rensa"}, MenuSpec{mnHelp, "Help"},
-          MenuSpec{mnAbout, "Nibblox について"}, MenuSpec{mnUsage, "ヘルプ"}}) {
-        item.SetCaption(caption);
+         {MenuSpec{mnGame, QT_TRANSLATE_NOOP("NibbloxForm", "Game")},
+          MenuSpec{mnStart, QT_TRANSLATE_NOOP("NibbloxForm", "Start")},
+          MenuSpec{mnRankDisp, QT_TRANSLATE_NOOP("NibbloxForm", "Ranking")},
+          MenuSpec{mnQuit, QT_TRANSLATE_NOOP("NibbloxForm", "Quit")},
+          MenuSpec{mnDo, QT_TRANSLATE_NOOP("NibbloxForm", "Do")},
+          MenuSpec{mnLoadIni, QT_TRANSLATE_NOOP("NibbloxForm", "LoadIni")},
+          MenuSpec{mnSaveIni, QT_TRANSLATE_NOOP("NibbloxForm", "SaveIni")},
+          MenuSpec{mnOption, QT_TRANSLATE_NOOP("NibbloxForm", "Option")},
+          MenuSpec{mnNoColor, QT_TRANSLATE_NOOP("NibbloxForm", "No Color")},
+          MenuSpec{mnHighContrast, QT_TRANSLATE_NOOP("NibbloxForm", "High Contrast")},
+          MenuSpec{mnRensa, QT_TRANSLATE_NOOP("NibbloxForm", "Rensa")},
+          MenuSpec{mnHelp, QT_TRANSLATE_NOOP("NibbloxForm", "Help")},
+          MenuSpec{mnAbout, QT_TRANSLATE_NOOP("NibbloxForm", "Nibblox について")},
+          MenuSpec{mnUsage, QT_TRANSLATE_NOOP("NibbloxForm", "ヘルプ")}}) {
+        item.SetCaption(nbx::Tr("NibbloxForm", caption));
     }
     MainMenu.Add(mnGame);
     mnGame.Add(mnStart);
@@ -145,12 +158,41 @@ void TNibbloxForm::BuildLayout() {
     mnDo.SetVisible(false);
     MainMenu.Add(mnOption);
     mnOption.Add(mnNoColor);
+    mnOption.Add(mnHighContrast);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);
+    mnUsage.SetShortCut("F1");
     SetMenu(&MainMenu);
 
     SetActiveControl(&EdScore);
+    NameForScreenReaders();
+}
+
+void TNibbloxForm::NameForScreenReaders() {
+    struct NameSpec {
+        nbx::Control& control;
+        const char* name;
+    };
+    for (auto [control, name] : {
+             NameSpec{LabelHscore, QT_TRANSLATE_NOOP("NibbloxForm", "High score")},
+             NameSpec{LabelScore, QT_TRANSLATE_NOOP("NibbloxForm", "Score")},
+             NameSpec{LabelPtime, QT_TRANSLATE_NOOP("NibbloxForm", "Play time in seconds")},
+             NameSpec{LabelChar, QT_TRANSLATE_NOOP("NibbloxForm", "Face")},
+             NameSpec{StsBar, QT_TRANSLATE_NOOP("NibbloxForm", "Status")},
+             NameSpec{EdScore, QT_TRANSLATE_NOOP("NibbloxForm", "Answer: type a hex digit")},
+             NameSpec{PanelHead, QT_TRANSLATE_NOOP("NibbloxForm", "Scores")},
+             NameSpec{PanelKey, QT_TRANSLATE_NOOP("NibbloxForm", "Keypad")},
+             NameSpec{LBox1, QT_TRANSLATE_NOOP("NibbloxForm", "Column 1")},
+             NameSpec{LBox2, QT_TRANSLATE_NOOP("NibbloxForm", "Column 2")},
+             NameSpec{LBox3, QT_TRANSLATE_NOOP("NibbloxForm", "Column 3")},
+         }) {
+        control.SetAccessibleName(nbx::Tr("NibbloxForm", name));
+    }
+    // A column reads as what it shows: each value's four binary digits.
+    for (nbx::ListBox* column : Columns()) {
+        column->ItemReading = ItemDigits;
+    }
 }

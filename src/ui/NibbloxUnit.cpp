@@ -3,6 +3,7 @@
 TNibbloxForm::TNibbloxForm(nbx::Application& app) : RecordsForm(app) {
     BuildLayout();
     WireEvents();
+    App().HelpInsertTexts[kColourLegendInsert] = ColourLegendHtml();
     App().Guard([this] {
         if (OnCreate)
             OnCreate(*this);
@@ -50,6 +51,7 @@ void TNibbloxForm::WireEvents() {
     mnStart.OnClick = start;
     mnQuit.OnClick = [this](nbx::Component& s) { mnQuitClick(s); };
     mnNoColor.OnClick = [this](nbx::Component& s) { mnNoColorClick(s); };
+    mnHighContrast.OnClick = [this](nbx::Component& s) { mnHighContrastClick(s); };
     mnRensa.OnClick = [this](nbx::Component& s) { mnRensaClick(s); };
     mnAbout.OnClick = [this](nbx::Component& s) { mnAboutClick(s); };
     mnUsage.OnClick = [this](nbx::Component& s) { mnUsageClick(s); };

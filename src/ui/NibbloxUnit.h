@@ -26,6 +26,9 @@ class TNibbloxForm : public RecordsForm {
     nbx::MenuItem mnHelp{"mnHelp"};
     nbx::MenuItem mnAbout{"mnAbout"};
     nbx::MenuItem mnUsage{"mnUsage"};
+    // Option > High Contrast: black or white digits, whichever reads better, and 10 to 15
+    // underlined; off at start, switched only between games, not saved.
+    nbx::MenuItem mnHighContrast{"mnHighContrast"};
 
     nbx::Panel PanelHead{"PanelHead"};
     nbx::Label Label1{"Label1"};
@@ -53,6 +56,7 @@ class TNibbloxForm : public RecordsForm {
     void SpdBtn0MouseUp(nbx::Component& Sender, nbx::MouseButton Button, int X, int Y);
     void mnNoColorClick(nbx::Component& Sender);
     void mnRensaClick(nbx::Component& Sender);
+    void mnHighContrastClick(nbx::Component& Sender);
 
     // Drawing.
     void LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect);
@@ -67,6 +71,7 @@ class TNibbloxForm : public RecordsForm {
 
   private:
     void BuildLayout();
+    void NameForScreenReaders();
     void WireEvents();
 };
 
@@ -76,3 +81,7 @@ inline constexpr const char* kHelpFileName = "Nibblox.hlp";
 
 // The About box text.
 std::string AboutText();
+
+// The help file's line "<!-- colour legend -->" becomes this table of every value on its colour.
+inline constexpr const char* kColourLegendInsert = "colour legend";
+std::string ColourLegendHtml();

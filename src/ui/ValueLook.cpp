@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "ColourContrast.h"
+#include "platform/Conversions.h"
+
 namespace {
 
 // 0 to 9 follow the resistor colour code; 10 to 15 repeat the colours of 0 to 5.
@@ -33,4 +36,28 @@ const ValueLook& ColourLookOf(std::int32_t value) {
         return looks;
     }();
     return kLooks.at(static_cast<std::size_t>(value));
+}
+
+const ValueLook& HighContrastLookOf(std::int32_t value) {
+    static const std::array<ValueLook, 16> kLooks = [] {
+        std::array<ValueLook, 16> looks;
+        for (int v = 0; v < 16; ++v) {
+            ValueLook look = ColourLookOf(v);
+            look.text = ReadableTextOn(look.background);
+            look.underlined = v >= 10;
+            looks[static_cast<std::size_t>(v)] = look;
+        }
+        return looks;
+    }();
+    return kLooks.at(static_cast<std::size_t>(value));
+}
+
+std::int32_t ItemValue(const std::string& itemText) {
+    const std::int32_t value = nbx::StrToIntDef(itemText, -1);
+    return value >= 0 && value <= 15 ? value : -1;
+}
+
+std::string ItemDigits(const std::string& itemText) {
+    const std::int32_t value = ItemValue(itemText);
+    return value >= 0 ? BinaryDigits(value) : itemText;
 }

@@ -1,7 +1,7 @@
 # Sourced by the install and package tests: the files an install puts under its prefix.
 nibblox_expected_files() {
     local id=io.github.nibblox.nibblox size
-    printf '%s\n' bin/nibblox share/nibblox/Nibblox.hlp "share/applications/$id.desktop" \
+    printf '%s\n' bin/nibblox share/nibblox/Nibblox.hlp share/nibblox/Nibblox.en.hlp "share/applications/$id.desktop" \
         "share/metainfo/$id.metainfo.xml" share/man/man6/nibblox.6.gz \
         "share/icons/hicolor/scalable/apps/$id.svg"
     for size in 16 32 48 64 128 256; do

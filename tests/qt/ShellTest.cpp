@@ -83,4 +83,62 @@ TEST_F(Shell, HelpViewerOpensBesideTheGameAndReportsAMissingFile) {
     EXPECT_TRUE(viewer.Window()->toPlainText().contains("Type the hex digit."));
 }
 
+// A help file in the test's folder.
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+TEST_F(Shell, HelpOpensBesideTheWindowOffTheColumnsAndLeavesTheKeyboardToTheGame) {
+    const QString folder = QString::fromStdString(dir_.string()) + "/";
+    WriteFile(folder + "Nibblox.hlp", "# Nibblox\n\nType the hex digit.\n");
+    nbx::qt::QtHelpViewer viewer(folder.toStdString(), nbx::TextEdition::Original);
+    viewer.SetOwner(&Window(), [this] { return Window().ListBoxesOnScreen(); });
+    Form().mnStart.Click();
+
+    ASSERT_TRUE(viewer.ShowContents("Nibblox.hlp"));
+    QTest::qWait(50);
+    const QRect columns = Window().ListBoxesOnScreen();
+    EXPECT_EQ(columns.width(), 3 * 48 + 1);
+    EXPECT_FALSE(viewer.Window()->frameGeometry().intersects(columns));
+    EXPECT_EQ(QApplication::activeWindow(), &Window());
+    EXPECT_EQ(QApplication::focusWidget(), &PeerOf(Form().EdScore));
+    Fill(Form().LBox1, {8});
+    Type('8');
+    EXPECT_EQ(Form().State.Score, 1) << "the game still has the keyboard";
+}
+
+TEST_F(Shell, HelpComesInTheDesktopsEditionWithTheColourLegendInserted) {
+    const QString folder = QString::fromStdString(dir_.string()) + "/";
+    WriteFile(folder + "Nibblox.hlp", "# Original\n\n<!-- colour legend -->\n\nEnd\n");
+    struct Case {
+        nbx::TextEdition edition;
+        bool englishFileExists;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {nbx::TextEdition::Original, true, "Original"},
+        {nbx::TextEdition::English, true, "English"},
+        {nbx::TextEdition::English, false, "Original"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        QFile::remove(folder + "Nibblox.en.hlp");
+        if (c.englishFileExists)
+            WriteFile(folder + "Nibblox.en.hlp", "# English\n\n<!-- colour legend -->\n");
+        nbx::qt::QtHelpViewer viewer(folder.toStdString(), c.edition);
+        viewer.SetInserts(app_->HelpInsertTexts);
+        ASSERT_TRUE(viewer.ShowContents("Nibblox.hlp"));
+        const QString shown = viewer.Window()->toPlainText();
+        EXPECT_TRUE(shown.startsWith(c.heading)) << shown.toStdString();
+        EXPECT_EQ(viewer.Window()->windowTitle(), "Nibblox.hlp - ヘルプ");
+        // The legend: every value's digits, on its colour.
+        for (const char* digits : {"0000", "0110", "1010", "1111"})
+            EXPECT_TRUE(shown.contains(digits)) << digits;
+        EXPECT_FALSE(shown.contains("colour legend"));
+        EXPECT_TRUE(viewer.Window()->toHtml().contains("#0000ff")) << "blue for 6";
+    }
+}
+
 }  // namespace

@@ -35,31 +35,38 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
         return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
     };
     EXPECT_EQ(items(Form().mnGame), QStringList({"Start", "Ranking", "Quit"}));
-    EXPECT_EQ(items(Form().mnOption), QStringList({"No Color"}));
+    EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast"}));
     EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
 
     EXPECT_FALSE(Window().MenuAction(Form().mnDo)->isVisible());
     QAction& rensa = *Window().MenuAction(Form().mnRensa);
     EXPECT_FALSE(rensa.isVisible());
     EXPECT_TRUE(rensa.isChecked());
+    // F1 is the one key of the menus: no other item has a shortcut or an accelerator.
+    EXPECT_EQ(Window().MenuAction(Form().mnUsage)->shortcut(), QKeySequence(Qt::Key_F1));
     for (QAction* action : Window().findChildren<QAction*>()) {
-        EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        if (action != Window().MenuAction(Form().mnUsage)) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        }
         EXPECT_FALSE(action->text().contains('&')) << action->text().toStdString();
     }
 }
 
-TEST_F(WindowLayout, NoColorChosenDuringAGameKeepsItsMark) {
-    QAction& noColor = *Window().MenuAction(Form().mnNoColor);
-    Form().mnStart.Click();
-    noColor.trigger();
-    EXPECT_FALSE(Form().mnNoColor.Checked());
-    EXPECT_FALSE(noColor.isChecked());
+TEST_F(WindowLayout, DrawingOptionsChosenDuringAGameKeepTheirMark) {
+    for (nbx::MenuItem* option : {&Form().mnNoColor, &Form().mnHighContrast}) {
+        SCOPED_TRACE(option->Name());
+        QAction& action = *Window().MenuAction(*option);
+        Form().mnStart.Click();
+        action.trigger();
+        EXPECT_FALSE(option->Checked());
+        EXPECT_FALSE(action.isChecked());
 
-    Form().SeedRandomWith(3);
-    RunUntilGameOver();
-    noColor.trigger();
-    EXPECT_TRUE(Form().mnNoColor.Checked());
-    EXPECT_TRUE(noColor.isChecked());
+        Form().SeedRandomWith(3);
+        RunUntilGameOver();
+        action.trigger();
+        EXPECT_TRUE(option->Checked());
+        EXPECT_TRUE(action.isChecked());
+    }
 }
 
 TEST_F(WindowLayout, ClicksInsideTheHiddenEditLandOnTheKeypad) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/FormFixture.h"
+#include "ui/ColourContrast.h"
 #include "ui/ValueLook.h"
 
 namespace {
@@ -90,6 +91,84 @@ TEST_F(ColumnDrawing, NoColorWritesBlackOnSilverWithoutASeparateFill) {
     const std::vector<std::string> expected{"brush C0C0C0", "font 000000",
                                             "text 0,0-45,18 at 0,0 0000"};
     EXPECT_EQ(canvas.calls, expected);
+}
+
+TEST(ColourContrast, RatiosOfKnownPairs) {
+    struct Pair {
+        nbx::TColor a, b;
+        double ratio;
+    };
+    const Pair pairs[] = {
+        {nbx::clBlack, nbx::clWhite, 21.0},  {nbx::clWhite, nbx::clBlack, 21.0},
+        {nbx::clGreen, nbx::clGreen, 1.0},   {nbx::clBlack, nbx::clBlue, 2.44},
+        {nbx::clBlack, nbx::clPurple, 2.23}, {nbx::clBlack, 0x004080, 2.65},
+        {nbx::clWhite, nbx::clGray, 3.95},   {nbx::clBlack, nbx::clRed, 5.25},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.ratio);
+        EXPECT_NEAR(ContrastRatio(p.a, p.b), p.ratio, 0.01);
+    }
+}
+
+TEST(ValueLook, HighContrastKeepsTheBackgroundReadsAtLeastFourAndAHalfAndUnderlinesTenToFifteen) {
+    for (const LookRow& row : kValueTable) {
+        SCOPED_TRACE(row.value);
+        const ValueLook& look = HighContrastLookOf(row.value);
+        EXPECT_EQ(look.digits, row.digits);
+        EXPECT_EQ(look.background, row.background);
+        EXPECT_TRUE(look.text == nbx::clBlack || look.text == nbx::clWhite);
+        EXPECT_GE(ContrastRatio(look.text, look.background), kReadableContrast);
+        EXPECT_EQ(look.underlined, row.value >= 10);
+        EXPECT_FALSE(ColourLookOf(row.value).underlined);
+    }
+    // Where black reads worse than white, the digits turn white.
+    for (int value : {1, 5, 6, 7, 11, 15}) EXPECT_EQ(HighContrastLookOf(value).text, nbx::clWhite);
+    for (int value : {2, 3, 4, 8, 9}) EXPECT_EQ(HighContrastLookOf(value).text, nbx::clBlack);
+}
+
+TEST_F(ColumnDrawing, HighContrastWritesReadableDigitsAndUnderlinesTenToFifteen) {
+    CreateForm();
+    Form().mnHighContrast.Click();
+    ASSERT_TRUE(Form().mnHighContrast.Checked());
+    Form().LBox1.Items.Add("6");
+    Form().LBox1.Items.Add("15");
+    RecordingCanvas canvas;
+    Form().LBox1.DrawItem(0, {0, 0, 45, 18}, canvas);
+    const std::vector<std::string> six{"brush FF0000", "fill 0,0-45,18", "font FFFFFF",
+                                       "text 0,0-45,18 at 0,0 0110"};
+    EXPECT_EQ(canvas.calls, six);
+
+    canvas.calls.clear();
+    Form().LBox1.DrawItem(1, {0, 18, 45, 36}, canvas);
+    const std::vector<std::string> fifteen{"brush 008000", "fill 0,18-45,36",
+                                           "font FFFFFF",  "text 0,18-45,36 at 0,18 1111",
+                                           "brush FFFFFF", "fill 2,34-43,36"};
+    EXPECT_EQ(canvas.calls, fifteen);
+
+    // No Color outranks it: black on silver, no mark.
+    Form().mnNoColor.Click();
+    canvas.calls.clear();
+    Form().LBox1.DrawItem(1, {0, 18, 45, 36}, canvas);
+    const std::vector<std::string> silver{"brush C0C0C0", "font 000000",
+                                          "text 0,18-45,36 at 0,18 1111"};
+    EXPECT_EQ(canvas.calls, silver);
+}
+
+TEST(ColourLegend, ShowsEveryValueOnItsColumnColourInKeypadOrder) {
+    const std::string html = ColourLegendHtml();
+    std::size_t at = 0;
+    for (const LookRow& row : kValueTable) {
+        SCOPED_TRACE(row.value);
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", row.background & 0xFF,
+                      (row.background >> 8) & 0xFF, (row.background >> 16) & 0xFF);
+        const std::size_t cell = html.find(std::string("bgcolor=\"") + colour, at);
+        ASSERT_NE(cell, std::string::npos);
+        const std::size_t digits = html.find(row.digits, cell);
+        ASSERT_NE(digits, std::string::npos);
+        EXPECT_LT(digits, html.find("</td>", cell));
+        at = digits;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Typed characters, the keypad, the options and the focus that routes keys to FormKeyPress.
 #include <string>
+#include <vector>
 
 #include "support/FormFixture.h"
 
@@ -94,6 +95,23 @@ TEST_F(PlayInput, KeyPressedDuringAGameAndReleasedAfterItShowsTheHappyFace) {
     Key(4).Click();
     EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )");
     EXPECT_EQ(Form().State.Score, score);
+}
+
+TEST_F(PlayInput, HighContrastStartsOffAndSwitchesOnlyBetweenGames) {
+    StartWithItem("1");
+    EXPECT_FALSE(Form().mnHighContrast.Checked());
+    EXPECT_TRUE(Form().mnHighContrast.Visible());
+    const std::vector<nbx::MenuItem*> options{&Form().mnNoColor, &Form().mnHighContrast,
+                                              &Form().mnRensa};
+    EXPECT_EQ(Form().mnOption.Items(), options) << "right after No Color";
+    Form().mnHighContrast.Click();
+    EXPECT_FALSE(Form().mnHighContrast.Checked());
+
+    EndGame();
+    Form().mnHighContrast.Click();
+    EXPECT_TRUE(Form().mnHighContrast.Checked());
+    Form().mnHighContrast.Click();
+    EXPECT_FALSE(Form().mnHighContrast.Checked());
 }
 
 TEST_F(PlayInput, NoColorSwitchesOnlyBetweenGamesRensaAlways) {

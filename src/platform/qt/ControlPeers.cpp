@@ -12,6 +12,7 @@
 #include "FontSubstitutes.h"
 #include "QtCanvas.h"
 #include "QtText.h"
+#include "platform/Translate.h"
 
 namespace nbx::qt {
 
@@ -47,7 +48,15 @@ void SyncControl(QWidget& widget, const Control& control) {
     widget.setEnabled(control.Enabled());
     widget.setVisible(control.Visible());
     widget.setFont(ResolveFont(control.Font()));
+    if (!control.AccessibleName().empty())
+        SyncAccessibleName(widget, control.AccessibleName());
     widget.update();
+}
+
+void SyncAccessibleName(QWidget& widget, const std::string& name) {
+    const QString text = ToQString(name);
+    if (widget.accessibleName() != text)
+        widget.setAccessibleName(text);
 }
 
 Peer* CreatePeer(Control& control, const Application& app, QWidget* parent) {
@@ -75,6 +84,8 @@ LabelPeer::LabelPeer(Label& label, QWidget* parent) : PaintedPeer(label, parent)
 }
 
 void LabelPeer::Sync() {
+    if (model_.AccessibleName().empty())
+        SyncAccessibleName(*this, model_.Caption());
     PaintedPeer::Sync();
     if (model_.AutoSize())
         resize(QFontMetrics(font()).size(Qt::TextSingleLine, ToQString(model_.Caption())));
@@ -217,9 +228,15 @@ void ListBoxPeer::paintEvent(QPaintEvent* /*event*/) {
         } catch (const std::exception& e) {
             ReportAfterPaint(e.what());
         } catch (...) {
-            ReportAfterPaint("Unknown exception");
+            ReportAfterPaint(Tr("Application", "Unknown exception."));
         }
     }
+}
+
+QString ListBoxPeer::AccessibleValue() const {
+    QStringList readings;
+    for (const std::string& reading : model_.ItemReadings()) readings << ToQString(reading);
+    return readings.join(QStringLiteral(", "));
 }
 
 void ListBoxPeer::ReportAfterPaint(const std::string& message) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "EventRouting.h"
+#include "PeerAccessibility.h"
 #include "QtText.h"
 #include "platform/Application.h"
 #include "platform/Components.h"
@@ -23,33 +24,50 @@ class Peer {
 
 // Names the widget after the control and gives it the focus only with a tab stop.
 void SetUpPeerWidget(QWidget& widget, const Control& control);
-// Mirrors what every control shares: place, size, enabled and shown states, font.
+// Mirrors what every control shares: place, size, enabled and shown states, font, and the
+// accessible name when the control has one of its own.
 void SyncControl(QWidget& widget, const Control& control);
+// Sets the widget's accessible name when it differs (setting it always raises an event).
+void SyncAccessibleName(QWidget& widget, const std::string& name);
 
 // Creates the peer of `control` as a child of `parent` (Qt owns it); null for a kind of
 // control that has no peer.
 Peer* CreatePeer(Control& control, const Application& app, QWidget* parent);
 
-// A widget that paints a control itself and mirrors what every control shares.
+// A widget that paints a control itself and mirrors what every control shares. A screen reader
+// gets its accessible value (none by default) and hears of each change at the next Sync.
 template <typename Model>
-class PaintedPeer : public QWidget, public Peer {
+class PaintedPeer : public QWidget, public Peer, public AccessibleContent {
   public:
     PaintedPeer(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
         SetUpPeerWidget(*this, model);
         SyncControl(*this, model);
     }
-    void Sync() override { SyncControl(*this, model_); }
+    void Sync() override {
+        SyncControl(*this, model_);
+        const QString value = AccessibleValue();
+        AnnounceValueChange(*this, announced_, value);
+        announced_ = value;
+    }
     QWidget& Widget() override { return *this; }
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
+    QString AccessibleValue() const override { return {}; }
 
   protected:
     Model& model_;
+
+  private:
+    QString announced_;
 };
 
-// An opaque label: its colour fills its rectangle, its caption is plain text.
+// An opaque label: its colour fills its rectangle, its caption is plain text, also to a screen
+// reader, which calls it by its accessible name or else by its caption.
 class LabelPeer : public PaintedPeer<Label> {
   public:
     LabelPeer(Label& label, QWidget* parent);
     void Sync() override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleValue() const override { return ToQString(model_.Caption()); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,11 +148,14 @@ class SpeedButtonPeer : public ClickablePeer<SpeedButton> {
 };
 
 // An owner-drawn list box inside a sunken two-pixel border: every item is painted by the
-// control's OnDrawItem in its ItemHeight-high row; no selection, no scroll bar.
+// control's OnDrawItem in its ItemHeight-high row; no selection, no scroll bar. A screen reader
+// reads its items as one list, top first, each as the control's ItemReading gives it.
 class ListBoxPeer : public PaintedPeer<ListBox> {
   public:
     ListBoxPeer(ListBox& listBox, const Application& app, QWidget* parent)
         : PaintedPeer(listBox, parent), app_(app) {}
+    QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
+    QString AccessibleValue() const override;
 
     static constexpr int kBorder = 2;
 
@@ -153,6 +174,8 @@ class ListBoxPeer : public PaintedPeer<ListBox> {
 class StatusBarPeer : public PaintedPeer<StatusBar> {
   public:
     using PaintedPeer::PaintedPeer;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StatusBar; }
+    QString AccessibleValue() const override { return ToQString(model_.SimpleText()); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

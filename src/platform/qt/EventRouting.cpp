@@ -2,9 +2,21 @@
 
 namespace nbx::qt {
 
+namespace {
+
+// Keys for which Qt reports a character although the keyboard types none: Delete comes with
+// U+007F. Like the arrows and the function keys, they reach no OnKeyPress.
+bool TypesNoCharacter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Delete;
+}
+
+}  // namespace
+
 void DeliverTypedCharacters(Control& control, const QKeyEvent& event, const Application& app) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier))
+        return;
+    if (TypesNoCharacter(event))
         return;
     for (const char32_t codePoint : event.text().toUcs4()) {
         char key = static_cast<char>(codePoint);

@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include "EventRouting.h"
 #include "FontSubstitutes.h"
+#include "PeerAccessibility.h"
 #include "QtText.h"
 
 namespace nbx::qt {
@@ -37,6 +39,7 @@ void SyncAction(QAction& action, const MenuItem& item) {
     // Only a checked item shows a check mark; an unchecked one looks like any other item.
     action.setCheckable(item.Checked());
     action.setChecked(item.Checked());
+    action.setShortcut(QKeySequence(ToQString(item.ShortCut()), QKeySequence::PortableText));
 }
 
 }  // namespace
@@ -48,6 +51,7 @@ FormWindow::FormWindow(Form& form, const Application& app)
       form_(form),
       app_(app),
       client_(new ClientAreaWidget(form, this)) {
+    InstallPeerAccessibility();
     setObjectName(ToQString(form.Name()));
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -91,10 +95,8 @@ void FormWindow::BuildPeers(Control& parent, QWidget& parentWidget) {
         peers_[control] = peer;
         controlsByWidget_[&peer->Widget()] = control;
         Watch(*control, [peer] { peer->Sync(); });
-        if (auto* listBox = dynamic_cast<ListBox*>(control)) {
-            QWidget* widget = &peer->Widget();
-            listBox->OnItemsChanged = [widget] { widget->update(); };
-        }
+        if (auto* listBox = dynamic_cast<ListBox*>(control))
+            listBox->OnItemsChanged = [peer] { peer->Sync(); };
         BuildPeers(*control, peer->Widget());
     }
 }
@@ -118,6 +120,10 @@ void FormWindow::BuildMenu(MenuItem& parent, QMenu* menu) {
             QMenu* submenu = menu == nullptr ? menuBar()->addMenu(ToQString(item->Caption()))
                                              : menu->addMenu(ToQString(item->Caption()));
             submenu->setObjectName(ToQString(item->Name()));
+            if (menu == nullptr) {
+                connect(submenu, &QMenu::aboutToHide, this,
+                        [this] { QTimer::singleShot(0, this, [this] { LeaveMenuBar(); }); });
+            }
             action = submenu->menuAction();
             BuildMenu(*item, submenu);
         } else {
@@ -146,6 +152,17 @@ QAction* FormWindow::MenuAction(const MenuItem& item) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+QRect FormWindow::ListBoxesOnScreen() const {
+    QRect area;
+    for (const auto& [control, peer] : peers_) {
+        if (dynamic_cast<const ListBox*>(control) == nullptr)
+            continue;
+        const QWidget& widget = peer->Widget();
+        area |= QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    }
+    return area;
+}
+
 void FormWindow::SyncForm() {
     setWindowTitle(ToQString(form_.Caption()));
     client_->setFixedSize(form_.Width(), form_.Height());
@@ -155,6 +172,17 @@ void FormWindow::SyncForm() {
         if (focus != nullptr && !focus->hasFocus())
             focus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void FormWindow::LeaveMenuBar() {
+    // Esc closes a menu but leaves the bar holding the keyboard, with nothing on screen to show
+    // it; the keyboard goes back to the control that had it, so Space and Enter act there again.
+    if (focusWidget() != menuBar() || QApplication::activePopupWidget() != nullptr)
+        return;
+    if (form_.ActiveControl() == nullptr)
+        setFocus(Qt::OtherFocusReason);
+    else
+        SyncForm();
 }
 
 void FormWindow::FollowFocus(QWidget* focused) {

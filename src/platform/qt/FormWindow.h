@@ -29,6 +29,8 @@ class FormWindow : public QMainWindow {
     QWidget* PeerWidget(const Control& control) const;
     // The action of a menu item (for a menu: the action that opens it), or null.
     QAction* MenuAction(const MenuItem& item) const;
+    // The rectangle on the screen that holds every list box of the form; empty without one.
+    QRect ListBoxesOnScreen() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,6 +42,7 @@ class FormWindow : public QMainWindow {
     void ChainTabOrder();
     void SyncForm();
     void FollowFocus(QWidget* focused);
+    void LeaveMenuBar();
     void Watch(Component& component, std::function<void()> sync);
 
     Form& form_;

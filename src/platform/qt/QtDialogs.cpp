@@ -73,17 +73,20 @@ void ShowBox(const std::string& title, const std::string& text, QStyle::Standard
     textLabel->setObjectName(kDialogTextName);
     body->addWidget(textLabel, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    // Qt's standard button: its text comes from Qt's own catalogue, in the desktop's language.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    buttons->setCenterButtons(true);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setDefault(true);
     ok->setMinimumWidth(75);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(16);
     layout->addLayout(body);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->addWidget(buttons);
     ok->setFocus();
     ExecCentred(dialog);
 }

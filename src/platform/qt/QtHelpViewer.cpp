@@ -1,37 +1,81 @@
 #include "QtHelpViewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
 
 #include "QtText.h"
+#include "WindowPlacement.h"
 #include "platform/DataFolders.h"
 
 namespace nbx::qt {
 
 namespace {
 
-const QString kViewerTitle = QStringLiteral("ヘルプ");
+QString ViewerTitle() {
+    return QCoreApplication::translate("QtHelpViewer", "ヘルプ");
+}
 
 void ReportUnreadable(const QString& path) {
-    auto* box = new QMessageBox(QMessageBox::Warning, kViewerTitle,
-                                QStringLiteral("The help file cannot be opened:\n%1").arg(path));
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, ViewerTitle(),
+        QCoreApplication::translate("QtHelpViewer", "The help file cannot be opened:\n%1")
+            .arg(path));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
 }
 
+// The Markdown text into `document`, each line "<!-- name -->" replaced by the insert of that
+// name (HTML) where there is one.
+void Render(QTextDocument& document, const QString& markdown, const HelpInserts& inserts) {
+    static const QRegularExpression kInsertLine(QStringLiteral("^<!--\\s*(.*?)\\s*-->$"));
+    document.clear();
+    QTextCursor cursor(&document);
+    QString pending;
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = kInsertLine.match(line.trimmed());
+        const auto insert =
+            match.hasMatch() ? inserts.find(ToStdString(match.captured(1))) : inserts.end();
+        if (insert == inserts.end()) {
+            pending += line + QLatin1Char('\n');
+            continue;
+        }
+        cursor.insertMarkdown(pending);
+        cursor.insertHtml(ToQString(insert->second));
+        cursor.insertBlock();
+        pending.clear();
+    }
+    cursor.insertMarkdown(pending);
+}
+
 }  // namespace
+
+QString HelpEditionPath(const QString& path, TextEdition edition) {
+    const QString edited = ToQString(EditionFileName(ToStdString(path), edition));
+    return QFileInfo(edited).isFile() ? edited : path;
+}
 
 QtHelpViewer::~QtHelpViewer() {
     delete window_.data();
+}
+
+void QtHelpViewer::SetOwner(QWidget* owner, std::function<QRect()> keepClear) {
+    owner_ = owner;
+    keepClear_ = std::move(keepClear);
 }
 
 bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     QString path = ToQString(helpFile);
     if (QFileInfo(path).isRelative())
         path = ToQString(DataFilePath(folder_, helpFile));
+    path = HelpEditionPath(path, edition_);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         ReportUnreadable(path);
@@ -39,22 +83,43 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     }
     const QString contents = QString::fromUtf8(file.readAll());
 
+    const bool opening = window_ == nullptr || !window_->isVisible();
     if (window_ == nullptr) {
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose);
+        // The game goes on while the help is open: the keyboard stays with it.
+        window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setOpenExternalLinks(true);
         window_->resize(560, 640);
     }
-    window_->setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + kViewerTitle);
-#if QT_CONFIG(textmarkdownreader)
-    window_->setMarkdown(contents);
-#else
-    window_->setPlainText(contents);
-#endif
+    window_->setWindowTitle(QFileInfo(ToQString(helpFile)).fileName() + QStringLiteral(" - ") +
+                            ViewerTitle());
+    Render(*window_->document(), contents, inserts_);
+    window_->moveCursor(QTextCursor::Start);
+    if (opening)
+        Place();
+    const bool ownerActive = owner_ != nullptr && owner_->isActiveWindow();
     window_->show();
     window_->raise();
-    window_->activateWindow();
+    // Where the window system activates every new window regardless, the game gets it back.
+    if (ownerActive) {
+        QTimer::singleShot(0, owner_, [owner = owner_] {
+            if (owner != nullptr)
+                owner->activateWindow();
+        });
+    }
     return true;
+}
+
+void QtHelpViewer::Place() {
+    if (owner_ == nullptr || !owner_->isVisible())
+        return;
+    const QRect owner = owner_->frameGeometry();
+    const QRect keepClear = keepClear_ ? keepClear_() : QRect();
+    const QRect screen = owner_->screen()->availableGeometry();
+    const QRect placed = PlaceBeside(owner, keepClear, window_->size(), screen);
+    window_->resize(placed.size());
+    window_->move(placed.topLeft());
 }
 
 }  // namespace nbx::qt

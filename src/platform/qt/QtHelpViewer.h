@@ -2,29 +2,48 @@
 
 #include <QPointer>
 #include <QTextBrowser>
+#include <functional>
 #include <string>
 
 #include "platform/Dialogs.h"
+#include "platform/TextEdition.h"
 
 namespace nbx::qt {
 
 // The help viewer: shows a help file (Markdown text) in a window of its own that never blocks
-// the game. A bare file name is looked for beside the executable (`folder`), then in the
-// installed program's data folder. A file that cannot be read is reported by the viewer in a box
-// that does not block the game either.
+// the game and never takes the keyboard from it. A bare file name is looked for beside the
+// executable (`folder`), then in the installed program's data folder, in the edition of the
+// desktop's language when there is one. A file that cannot be read is reported by the viewer in
+// a box that does not block the game either.
 class QtHelpViewer : public HelpViewer {
   public:
-    explicit QtHelpViewer(std::string folder) : folder_(std::move(folder)) {}
+    explicit QtHelpViewer(std::string folder, TextEdition edition = DesktopEdition())
+        : folder_(std::move(folder)), edition_(edition) {}
     ~QtHelpViewer() override;
 
     bool ShowContents(const std::string& helpFile) override;
+    void SetInserts(const HelpInserts& inserts) override { inserts_ = inserts; }
+
+    // The window the viewer opens beside, and the part of it that the viewer must leave
+    // uncovered (screen coordinates); none by default.
+    void SetOwner(QWidget* owner, std::function<QRect()> keepClear);
 
     // The viewer's window while it is open, else null.
     QTextBrowser* Window() const { return window_; }
 
   private:
+    void Place();
+
     std::string folder_;
+    TextEdition edition_;
+    HelpInserts inserts_;
+    QPointer<QWidget> owner_;
+    std::function<QRect()> keepClear_;
     QPointer<QTextBrowser> window_;
 };
+
+// The help file to read for `path` in `edition`: its English edition when that is wanted and
+// exists, else the file itself.
+QString HelpEditionPath(const QString& path, TextEdition edition);
 
 }  // namespace nbx::qt

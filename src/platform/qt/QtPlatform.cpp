@@ -23,8 +23,11 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::RunMessageLoop(Form& mainForm) {
     FormWindow window(mainForm, app_);
+    // The help opens beside the window and leaves its columns in sight.
+    help_.SetOwner(&window, [&window] { return window.ListBoxesOnScreen(); });
     window.ShowCentred();
     QApplication::exec();
+    help_.SetOwner(nullptr, {});
     timers_.Halt();
 }
 

@@ -7,6 +7,7 @@
 #include "QtHelpViewer.h"
 #include "QtTimerService.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
 
@@ -28,6 +29,7 @@ class QtPlatform {
     void CloseMainForm();
 
     QApplication qtApp_;
+    Translations translations_;
     QtDialogs dialogs_;
     QtHelpViewer help_;
     QtTimerService timers_;

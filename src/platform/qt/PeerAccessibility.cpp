@@ -1,0 +1,89 @@
+#include "PeerAccessibility.h"
+
+#include <QAccessibleWidget>
+
+namespace nbx::qt {
+
+namespace {
+
+// The accessible side of a painted peer: name, value, and the value as read-only text, which
+// is what screen readers read from a label or a status line.
+class PeerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    PeerAccessible(QWidget* widget, const AccessibleContent& content)
+        : QAccessibleWidget(widget, content.AccessibleRole()), content_(content) {}
+
+    // Asked each time: Qt may build the interface while the widget is still being constructed.
+    QAccessible::Role role() const override { return content_.AccessibleRole(); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return content_.AccessibleValue();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface: the value, read-only, without selection or cursor.
+    void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*start*/, int /*end*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int start, int end) const override {
+        const QString value = content_.AccessibleValue();
+        if (end < 0 || end > value.size())
+            end = static_cast<int>(value.size());
+        start = qBound(0, start, end);
+        return value.mid(start, end - start);
+    }
+    int characterCount() const override {
+        return static_cast<int>(content_.AccessibleValue().size());
+    }
+    QRect characterRect(int /*offset*/) const override { return rect(); }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+  private:
+    const AccessibleContent& content_;
+};
+
+QAccessibleInterface* PeerFactory(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr)
+        return nullptr;
+    if (const auto* content = dynamic_cast<const AccessibleContent*>(widget))
+        return new PeerAccessible(widget, *content);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallPeerAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(PeerFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void AnnounceValueChange(QWidget& widget, const QString& before, const QString& after) {
+    if (before == after || !QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent valueChange(&widget, after);
+    QAccessible::updateAccessibility(&valueChange);
+    QAccessibleTextUpdateEvent textChange(&widget, 0, before, after);
+    QAccessible::updateAccessibility(&textChange);
+}
+
+}  // namespace nbx::qt

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+
+namespace nbx::qt {
+
+// Where a window of `size` goes beside `owner` (both frames, in screen coordinates) inside
+// `screen` (the screen's available area): to the owner's right when it fits there, else left of
+// it, below or above it; else narrowed to the room on the owner's right or left; else the place
+// on the screen that covers the least of the owner. It never covers `keepClear` (a part of the
+// owner) while the screen has room beside it: the window is narrowed first. The result lies
+// inside `screen`.
+QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen);
+
+}  // namespace nbx::qt

@@ -1,0 +1,97 @@
+// What a screen reader finds in the window during a game: every control named, the scores,
+// time, face, status line and columns readable as values.
+#include <QAccessible>
+#include <QApplication>
+#include <cstdio>
+
+#include "WindowFixture.h"
+#include "game/GameState.h"
+
+namespace {
+
+class Accessibility : public WindowFixture {
+  protected:
+    static QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    QString Name(const nbx::Control& control) {
+        return Of(&PeerOf(control))->text(QAccessible::Name);
+    }
+    QString Value(const nbx::Control& control) {
+        return Of(&PeerOf(control))->text(QAccessible::Value);
+    }
+
+    // The tree as a screen reader walks it, one line per object: role, name, value.
+    static void Dump(QAccessibleInterface* node, int depth, QStringList& lines) {
+        lines << QString(depth * 2, ' ') + QStringLiteral("[%1] \"%2\" = \"%3\"")
+                                               .arg(int(node->role()), 0, 16)
+                                               .arg(node->text(QAccessible::Name))
+                                               .arg(node->text(QAccessible::Value));
+        for (int i = 0; i < node->childCount(); ++i) Dump(node->child(i), depth + 1, lines);
+    }
+
+    // Every control of the form, children after their parent.
+    std::vector<nbx::Control*> AllControls() {
+        std::vector<nbx::Control*> all;
+        std::vector<nbx::Control*> pending(Form().Controls().begin(), Form().Controls().end());
+        while (!pending.empty()) {
+            nbx::Control* control = pending.front();
+            pending.erase(pending.begin());
+            all.push_back(control);
+            pending.insert(pending.end(), control->Controls().begin(), control->Controls().end());
+        }
+        return all;
+    }
+};
+
+TEST_F(Accessibility, EveryControlHasAName) {
+    const std::vector<nbx::Control*> controls = AllControls();
+    EXPECT_EQ(controls.size(), 9u + 6u + 16u);
+    for (nbx::Control* control : controls)
+        EXPECT_FALSE(Name(*control).isEmpty()) << control->Name();
+    EXPECT_EQ(Name(Form().LBox2), "Column 2");
+    EXPECT_EQ(Name(Form().SpdBtn10), "A");
+    EXPECT_EQ(Name(Form().BitBtnStart), "START");
+    EXPECT_EQ(Name(Form().Label3), "HIGH SCORE");
+    EXPECT_EQ(Of(&PeerOf(Form().StsBar))->role(), QAccessible::StatusBar);
+    EXPECT_EQ(Of(&PeerOf(Form().LBox1))->role(), QAccessible::List);
+}
+
+TEST_F(Accessibility, ScoresTimeFaceStatusAndColumnsReadAsValuesDuringAGame) {
+    Form().mnStart.Click();
+    Form().State.HighScore = 0;
+    Fill(Form().LBox1, {6, 13, 6});
+    EXPECT_EQ(Value(Form().LBox1), "0110, 1101, 0110") << "oldest first";
+    EXPECT_EQ(Value(Form().LBox2), "");
+    Type('6');
+    EXPECT_EQ(Value(Form().LabelScore), "1");
+    EXPECT_EQ(Value(Form().LabelHscore), "1");
+    EXPECT_EQ(Value(Form().LabelChar), "(^^ )");
+    EXPECT_EQ(Value(Form().LBox1), "1101, 0110");
+    Type('x');
+    EXPECT_EQ(Value(Form().LabelScore), "-1");
+    EXPECT_EQ(Value(Form().LabelChar), "(-- )");
+
+    Ticks(1);
+    EXPECT_EQ(Value(Form().LabelPtime), "1");
+    EXPECT_EQ(Value(Form().LabelChar), "(0_0 )");
+
+    Form().SeedRandomWith(5);
+    RunUntilGameOver();
+    EXPECT_EQ(Value(Form().StsBar),
+              nbx::qt::ToQString(GameOverMessage(Form().State.Level, Form().State.TickCount)));
+
+    // The read-only text that screen readers read from a label is its value.
+    QAccessibleTextInterface* text = Of(&PeerOf(Form().LabelScore))->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), Value(Form().LabelScore));
+
+    QStringList lines;
+    Dump(Of(&Window()), 0, lines);
+    std::printf("%s\n", qPrintable(lines.join('\n')));
+    for (const char* expected : {"\"Score\" = \"", "\"Status\" = \"", "\"Column 1\" = \"",
+                                 "\"Face\" = \"(0_0 )\"", "\"Game\"", "\"START\""})
+        EXPECT_TRUE(lines.join('\n').contains(expected)) << expected;
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Where the help window goes: beside the game, and never over its columns.
+#include <gtest/gtest.h>
+
+#include "platform/qt/WindowPlacement.h"
+
+namespace {
+
+struct PlacementCase {
+    const char* what;
+    QRect screen;
+    QRect owner;
+    QPoint expected;  // top-left corner; (-1, -1) where only the rules below matter
+    int width = 560;  // the help's width there
+};
+
+TEST(WindowPlacement, BesideTheOwnerAndNeverOverItsColumns) {
+    const QSize help(560, 640);
+    const PlacementCase cases[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {800, 300, 280, 310}, {1088, 300}},
+        {"at the screen's right edge: left",
+         {0, 0, 1920, 1080},
+         {1600, 300, 280, 310},
+         {1032, 300}},
+        {"no room beside: below", {0, 0, 1000, 1200}, {360, 100, 280, 310}, {360, 418}},
+        {"near the bottom: moved up to fit", {0, 0, 1920, 1080}, {800, 700, 280, 310}, {1088, 440}},
+        {"a small screen", {0, 0, 800, 600}, {260, 140, 280, 310}, {-1, -1}},
+        {"room for a narrower window on the right",
+         {0, 0, 1280, 1024},
+         {507, 371, 265, 282},
+         {780, 371},
+         500},
+        {"a second screen", {1920, 0, 1280, 1024}, {2000, 100, 280, 310}, {2288, 100}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The columns: the left part of the window's client area.
+        const QRect columns(c.owner.left() + 8, c.owner.top() + 56, 145, 185);
+        const QRect placed = nbx::qt::PlaceBeside(c.owner, columns, help, c.screen);
+        EXPECT_TRUE(c.screen.contains(placed)) << placed.x() << "," << placed.y();
+        EXPECT_FALSE(placed.intersects(columns));
+        EXPECT_GE(placed.width(), 200);
+        if (c.expected != QPoint(-1, -1)) {
+            EXPECT_EQ(placed.topLeft(), c.expected);
+            EXPECT_EQ(placed.size(), QSize(c.width, help.height()));
+            EXPECT_FALSE(placed.intersects(c.owner));
+        }
+    }
+}
+
+}  // namespace
