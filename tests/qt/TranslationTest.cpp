@@ -106,6 +106,23 @@ TEST_F(OriginalWindow, EveryTextIsTheOriginal) {
     EXPECT_TRUE(texts.contains("START"));
 }
 
+TEST(HelpEditions, EnglishHasNoJapaneseAndBothCarryTheColourLegend) {
+    struct Case {
+        const char* file;
+        bool japanese;
+    };
+    for (const Case& c : {Case{"Nibblox.en.hlp", false}, Case{"Nibblox.hlp", true}}) {
+        SCOPED_TRACE(c.file);
+        QFile file(QStringLiteral(NIBBLOX_TEST_DATA_DIR "/../../data/") + c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString help = QString::fromUtf8(file.readAll());
+        EXPECT_EQ(HasJapanese(help), c.japanese);
+        EXPECT_TRUE(help.contains("\n<!-- colour legend -->\n"));
+        for (const char* mentioned : {"F1", "High Contrast", "(^O^ )", "10"})
+            EXPECT_TRUE(help.contains(mentioned)) << mentioned;
+    }
+}
+
 TEST(QtCatalogue, DialogButtonsSpeakTheDesktopsLanguage) {
     struct Case {
         nbx::TextEdition edition;

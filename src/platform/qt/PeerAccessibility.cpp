@@ -10,15 +10,18 @@ namespace {
 // is what screen readers read from a label or a status line.
 class PeerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    PeerAccessible(QWidget* widget, const AccessibleContent& content)
-        : QAccessibleWidget(widget, content.AccessibleRole()), content_(content) {}
+    explicit PeerAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
 
-    // Asked each time: Qt may build the interface while the widget is still being constructed.
-    QAccessible::Role role() const override { return content_.AccessibleRole(); }
+    // Asked each time: Qt may build the interface while the widget is still being constructed,
+    // and may ask again while it is being destroyed, when it is a plain widget again.
+    QAccessible::Role role() const override {
+        const AccessibleContent* content = Content();
+        return content != nullptr ? content->AccessibleRole() : QAccessibleWidget::role();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return content_.AccessibleValue();
+            return Value();
         return QAccessibleWidget::text(t);
     }
 
@@ -37,15 +40,13 @@ class PeerAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*position*/) override {}
     QString text(int start, int end) const override {
-        const QString value = content_.AccessibleValue();
+        const QString value = Value();
         if (end < 0 || end > value.size())
             end = static_cast<int>(value.size());
         start = qBound(0, start, end);
         return value.mid(start, end - start);
     }
-    int characterCount() const override {
-        return static_cast<int>(content_.AccessibleValue().size());
-    }
+    int characterCount() const override { return static_cast<int>(Value().size()); }
     QRect characterRect(int /*offset*/) const override { return rect(); }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*start*/, int /*end*/) override {}
@@ -55,15 +56,21 @@ class PeerAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     }
 
   private:
-    const AccessibleContent& content_;
+    const AccessibleContent* Content() const {
+        return dynamic_cast<const AccessibleContent*>(widget());
+    }
+    QString Value() const {
+        const AccessibleContent* content = Content();
+        return content != nullptr ? content->AccessibleValue() : QString();
+    }
 };
 
 QAccessibleInterface* PeerFactory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
-    if (const auto* content = dynamic_cast<const AccessibleContent*>(widget))
-        return new PeerAccessible(widget, *content);
+    if (dynamic_cast<const AccessibleContent*>(widget) != nullptr)
+        return new PeerAccessible(widget);
     return nullptr;
 }
 
