@@ -12,7 +12,8 @@ nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}" "${NIBBLOX_SCREEN_PACKAGE
 runs="${1:-10}"
 
 cmake --preset default >/dev/null
-targets=(Nibblox bench_bare_window bench_tick_interval bench_key_to_paint)
+targets=(Nibblox bench_bare_window bench_tick_interval bench_key_to_paint bench_statistics_window
+    nibblox_learning_bench)
 # The start-up probe is an X client: the build has it only where Xlib's headers were found.
 if cmake --build --preset default --target help | grep -w bench_startup_probe >/dev/null; then
     targets+=(bench_startup_probe)
@@ -74,3 +75,10 @@ echo "Tick intervals, 100 ticks at 240 ms:"
 echo
 echo "Key to column repainted (Xvfb):"
 "$bin/bench/bench_key_to_paint" 2>/dev/null | sed 's/^/  /'
+echo
+echo "Statistics window on 10,000 games (Xvfb; the database is generated once and kept):"
+"$bin/bench/bench_statistics_window" "${TMPDIR:-/tmp}/nibblox-bench-10000-games.sqlite" 2>/dev/null |
+    sed 's/^/  /'
+echo
+echo "Statistics: a judged input with and without the recorder, writing a game of 1,000 answers:"
+"$bin/bench/nibblox_learning_bench" --benchmark_format=console 2>/dev/null | sed 's/^/  /'

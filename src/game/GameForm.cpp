@@ -33,7 +33,14 @@ void GameForm::ColourColumns(std::int32_t level) {
     }
 }
 
+void GameForm::ReportCloseDuringGame() {
+    if (observer_ && GameRunning())
+        observer_->GameEnded(GameEnd::Closed, State);
+}
+
 void GameForm::mnStartClick(nbx::Component& /*Sender*/) {
+    if (observer_ && GameRunning())
+        observer_->GameEnded(GameEnd::Dropped, State);
     LabelChar.SetCaption(kFaceHappy);
     StsBar.SetSimpleText("");
     for (nbx::ListBox* column : Columns()) column->Items.Clear();
@@ -46,6 +53,8 @@ void GameForm::mnStartClick(nbx::Component& /*Sender*/) {
     LabelScore.SetCaption(IntToStr(State.Score));
     LabelPtime.SetCaption("0");
     Timer1.SetEnabled(true);
+    if (observer_)
+        observer_->GameStarted();
 }
 
 void GameForm::Timer1Timer(nbx::Component& /*Sender*/) {
@@ -97,6 +106,8 @@ void GameForm::Spawn() {
         return;
     }
     column.Items.Add(IntToStr(n % 16));
+    if (observer_)
+        observer_->ValueAdded(n / 16, n % 16);
 }
 
 void GameForm::EndGame() {
@@ -106,6 +117,8 @@ void GameForm::EndGame() {
     StsBar.SetSimpleText(nbx::Tr("NibbloxForm", "Game Over"));
     Timer1.SetEnabled(false);
     StsBar.SetSimpleText(GameOverMessage(State.Level, State.TickCount));
+    if (observer_)
+        observer_->GameEnded(GameEnd::Over, State);
     OfferRanking();
 }
 
@@ -115,10 +128,13 @@ void GameForm::JudgeInput(std::int32_t value) {
     const std::string text = IntToStr(value);
 
     int hits = 0;
-    for (nbx::ListBox* column : Columns()) {
-        const int index = column->Items.IndexOf(text);
+    RemovedCopies removed;
+    for (std::size_t k = 0; k < 3; ++k) {
+        nbx::StringList& items = Columns()[k]->Items;
+        const int index = items.IndexOf(text);
         if (index >= 0) {
-            column->Items.Delete(index);
+            items.Delete(index);
+            removed.Add(static_cast<int>(k), index);
             ++hits;
         }
     }
@@ -135,7 +151,10 @@ void GameForm::JudgeInput(std::int32_t value) {
             if (!chained[k])
                 continue;
             nbx::StringList& items = Columns()[k]->Items;
-            for (int i = items.IndexOf(text); i >= 0; i = items.IndexOf(text)) items.Delete(i);
+            for (int i = items.IndexOf(text); i >= 0; i = items.IndexOf(text)) {
+                items.Delete(i);
+                removed.Add(static_cast<int>(k), i);
+            }
         }
     }
 
@@ -145,4 +164,6 @@ void GameForm::JudgeInput(std::int32_t value) {
         State.HighScore = State.Score;
     LabelScore.SetCaption(IntToStr(State.Score));
     LabelHscore.SetCaption(IntToStr(State.HighScore));
+    if (observer_)
+        observer_->InputJudged(value, hits, removed.View(), State);
 }

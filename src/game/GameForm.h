@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "GameObserver.h"
 #include "GameState.h"
 #include "platform/Application.h"
 #include "platform/Components.h"
@@ -53,6 +54,12 @@ class GameForm : public nbx::Form {
 
     nbx::Application& App() const { return app_; }
 
+    // Lets `observer` watch every game from now on (null: nobody watches, the default). The
+    // observer must outlive the form or be detached first.
+    void SetObserver(GameObserver* observer) { observer_ = observer; }
+    // Tells the observer that the window closes while a game runs.
+    void ReportCloseDuringGame();
+
   protected:
     // The tick's last step at game over: offers the final score to the ranking.
     virtual void OfferRanking() {}
@@ -65,4 +72,5 @@ class GameForm : public nbx::Form {
 
     nbx::Application& app_;
     nbx::Random random_;
+    GameObserver* observer_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 
 #include "Clock.h"
@@ -11,6 +12,10 @@ class SystemClock : public Clock {
   public:
     long long CalendarSeconds() const override {
         return static_cast<long long>(std::time(nullptr));
+    }
+    long long SteadyMs() const override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 };
 

@@ -16,6 +16,7 @@ class VirtualClock : public TimerService, public Clock {
     void StartCountdown(Timer& timer, int intervalMs) override;
     void StopCountdown(Timer& timer) override;
     long long CalendarSeconds() const override { return calendarSeconds_ + nowMs_ / 1000; }
+    long long SteadyMs() const override { return nowMs_; }
 
     // Moves time forward by `ms`, firing each tick when its moment comes. A handler that
     // changes its timer's interval reschedules it from the moment it fired.

@@ -1,4 +1,4 @@
-// Quit, About and Help.
+// Quit, About, Help and Statistics.
 #include "NibbloxUnit.h"
 #include "platform/Translate.h"
 
@@ -20,4 +20,9 @@ void TNibbloxForm::mnAboutClick(nbx::Component& /*Sender*/) {
 void TNibbloxForm::mnUsageClick(nbx::Component& /*Sender*/) {
     App().HelpFile = kHelpFileName;
     App().HelpCommand(nbx::HELP_CONTENTS, 0);
+}
+
+void TNibbloxForm::mnStatsClick(nbx::Component& /*Sender*/) {
+    if (ShowStatistics)
+        ShowStatistics();
 }

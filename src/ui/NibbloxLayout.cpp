@@ -148,9 +148,11 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnUsage, QT_TRANSLATE_NOOP("NibbloxForm", "ヘルプ")}}) {
         item.SetCaption(nbx::Tr("NibbloxForm", caption));
     }
+    mnStats.SetCaption(nbx::Tr("NibbloxForm", "Statistics"));
     MainMenu.Add(mnGame);
     mnGame.Add(mnStart);
     mnGame.Add(mnRankDisp);
+    mnGame.Add(mnStats);
     mnGame.Add(mnQuit);
     MainMenu.Add(mnDo);
     mnDo.Add(mnLoadIni);

@@ -55,6 +55,7 @@ void TNibbloxForm::WireEvents() {
     mnRensa.OnClick = [this](nbx::Component& s) { mnRensaClick(s); };
     mnAbout.OnClick = [this](nbx::Component& s) { mnAboutClick(s); };
     mnUsage.OnClick = [this](nbx::Component& s) { mnUsageClick(s); };
+    mnStats.OnClick = [this](nbx::Component& s) { mnStatsClick(s); };
 }
 
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
@@ -65,6 +66,7 @@ void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
 }
 
 void TNibbloxForm::FormDestroy(nbx::Component& /*Sender*/) {
+    ReportCloseDuringGame();
     RecordUnfinishedGame();
     mnSaveIni.Click();
     RankList.reset();

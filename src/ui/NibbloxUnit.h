@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/Application.h"
@@ -20,6 +21,7 @@ class TNibbloxForm : public RecordsForm {
     nbx::MenuItem MainMenu{"MainMenu"};
     nbx::MenuItem mnGame{"mnGame"};
     nbx::MenuItem mnStart{"mnStart"};
+    nbx::MenuItem mnStats{"mnStats"};
     nbx::MenuItem mnQuit{"mnQuit"};
     nbx::MenuItem mnOption{"mnOption"};
     nbx::MenuItem mnNoColor{"mnNoColor"};
@@ -68,6 +70,10 @@ class TNibbloxForm : public RecordsForm {
     void mnQuitClick(nbx::Component& Sender);
     void mnAboutClick(nbx::Component& Sender);
     void mnUsageClick(nbx::Component& Sender);
+    void mnStatsClick(nbx::Component& Sender);
+
+    // Opens the statistics window; set by whoever keeps the statistics (none in a bare window).
+    std::function<void()> ShowStatistics;
 
   private:
     void BuildLayout();

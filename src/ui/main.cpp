@@ -1,4 +1,5 @@
 // The program entry: the Nibblox window on the desktop.
+#include <QDir>
 #include <QIcon>
 #include <cstdio>
 #include <exception>
@@ -7,6 +8,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "NibbloxUnit.h"
+#include "learning/qt/StatisticsAttachment.h"
 #include "platform/DataFolders.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -31,16 +33,26 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Nibblox.xpm")));
 
     std::unique_ptr<TNibbloxForm> NibbloxForm;
+    std::unique_ptr<learning::qt::StatisticsAttachment> statistics;
     try {
         Application.Title = "Nibblox";
         Application.HelpFile = kHelpFileName;
         Application.CreateForm(NibbloxForm);
+        // The statistics database lives beside the score file. It is written during play, so
+        // its folder (the player's data folder on a first run) is made now; where that fails,
+        // the statistics report their own failure.
+        const std::string dataFolder = NibbloxForm->ScoreFile().Folder();
+        QDir().mkpath(QString::fromStdString(dataFolder));
+        statistics = std::make_unique<learning::qt::StatisticsAttachment>(
+            *NibbloxForm, dataFolder + learning::kDatabaseFileName);
+        NibbloxForm->ShowStatistics = [&statistics] { statistics->ShowWindow(); };
         Application.Run();
     } catch (const std::exception& e) {
         Application.ShowException(e);
     }
     // Destroying the window runs FormDestroy, which saves the score file while Qt is still
-    // there to report a failure.
+    // there to report a failure; then the statistics write a game the close cut short.
     NibbloxForm.reset();
+    statistics.reset();
     return 0;
 }

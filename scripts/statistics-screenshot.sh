@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Plays three scripted games on a virtual X server and saves a picture of the statistics window.
+# Usage: scripts/statistics-screenshot.sh [OUTPUT.png]   (default docs/statistics.png)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}" "${NIBBLOX_SCREEN_PACKAGES[@]}"
+output="${1:-docs/statistics.png}"
+mkdir -p "$(dirname "$output")"
+
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target nibblox_statistics_screenshot >/dev/null
+
+work=$(mktemp -d)
+display="${NIBBLOX_DISPLAY:-:$((90 + RANDOM % 100))}"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY="$display"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+sleep 1
+
+build/default/tools/nibblox_statistics_screenshot "$output" "$work/game"
+echo "Screenshot written to $output"

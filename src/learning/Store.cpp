@@ -1,0 +1,509 @@
+#include "Store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace learning {
+
+namespace {
+
+// Each step takes the tables from the version before it to its own; a new layout appends one.
+const char* const kMigrations[] = {
+    // 0 -> 1: games, their hits, misses and left-over values, and running sums per value.
+    R"(CREATE TABLE games(
+         id INTEGER PRIMARY KEY,
+         started_at INTEGER NOT NULL,
+         ended_at INTEGER NOT NULL,
+         ending TEXT NOT NULL CHECK (ending IN ('over', 'dropped', 'closed')),
+         level INTEGER NOT NULL,
+         score INTEGER NOT NULL,
+         play_ms INTEGER NOT NULL,
+         answers INTEGER NOT NULL,
+         hits INTEGER NOT NULL,
+         misses INTEGER NOT NULL,
+         median_reading_ms INTEGER);
+       CREATE TABLE hits(
+         id INTEGER PRIMARY KEY,
+         game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+         value INTEGER NOT NULL,
+         copies INTEGER NOT NULL,
+         reading_ms INTEGER NOT NULL);
+       CREATE INDEX hits_by_value ON hits(value);
+       CREATE TABLE misses(
+         id INTEGER PRIMARY KEY,
+         game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+         typed INTEGER NOT NULL,
+         intended1 INTEGER, intended2 INTEGER, intended3 INTEGER);
+       CREATE TABLE left_over(
+         game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+         value INTEGER NOT NULL,
+         count INTEGER NOT NULL,
+         PRIMARY KEY (game_id, value)) WITHOUT ROWID;
+       CREATE TABLE confusions(
+         intended INTEGER NOT NULL,
+         typed INTEGER NOT NULL,
+         count INTEGER NOT NULL,
+         PRIMARY KEY (intended, typed)) WITHOUT ROWID;
+       CREATE TABLE value_totals(
+         value INTEGER PRIMARY KEY,
+         hits INTEGER NOT NULL DEFAULT 0,
+         misses INTEGER NOT NULL DEFAULT 0,
+         left_over INTEGER NOT NULL DEFAULT 0);)",
+};
+static_assert(std::size(kMigrations) == kSchemaVersion);
+
+const char* EndingName(GameEnd end) {
+    switch (end) {
+        case GameEnd::Over:
+            return "over";
+        case GameEnd::Dropped:
+            return "dropped";
+        case GameEnd::Closed:
+            return "closed";
+    }
+    return "over";
+}
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A calendar time as text: in local time for the name of a file moved aside
+// ("20261217-052233"), in UTC for a CSV file, unambiguous in any time zone
+// ("2026-12-17T05:22:33Z").
+std::string FormatTime(long long seconds, bool local) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    if (local)
+        localtime_r(&t, &tm);
+    else
+        gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, local ? "%Y%m%d-%H%M%S" : "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
+}
+
+// One prepared statement, finalised when it goes.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return code_ == SQLITE_OK; }
+    Statement& Bind(int index, long long value) {
+        sqlite3_bind_int64(stmt_, index, value);
+        return *this;
+    }
+    Statement& BindOptional(int index, int value) {
+        if (value < 0)
+            sqlite3_bind_null(stmt_, index);
+        else
+            sqlite3_bind_int64(stmt_, index, value);
+        return *this;
+    }
+    Statement& Bind(int index, const char* text) {
+        sqlite3_bind_text(stmt_, index, text, -1, SQLITE_STATIC);
+        return *this;
+    }
+    // Runs a statement that returns no rows and makes it ready to run again.
+    bool Run() {
+        const int code = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        return code == SQLITE_DONE;
+    }
+    // Steps to the next row; false at the end or on an error (see Done).
+    bool Next() {
+        code_ = sqlite3_step(stmt_);
+        return code_ == SQLITE_ROW;
+    }
+    bool Done() const { return code_ == SQLITE_DONE; }
+    long long Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string Text(int column) const {
+        const unsigned char* text = sqlite3_column_text(stmt_, column);
+        return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    }
+    bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    void Reset() { sqlite3_reset(stmt_); }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int code_ = SQLITE_OK;
+};
+
+}  // namespace
+
+Store::Store(std::string path, const nbx::Clock& clock) : path_(std::move(path)), clock_(clock) {}
+
+Store::~Store() {
+    Close();
+}
+
+void Store::Close() {
+    if (db_ != nullptr)
+        sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool Store::Fail(const std::string& what) {
+    lastCode_ = db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+    lastError_ = what + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : "cannot open the file");
+    return false;
+}
+
+bool Store::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool Store::Open() {
+    if (db_ != nullptr)
+        return true;
+    bool damaged = false;
+    if (OpenOnce(damaged))
+        return true;
+    if (!damaged || !MoveAside())
+        return false;
+    return OpenOnce(damaged);
+}
+
+bool Store::OpenOnce(bool& damaged) {
+    lastError_.clear();
+    lastCode_ = SQLITE_OK;
+    const int code =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        Fail("Cannot open " + path_);
+        Close();
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (!Migrate(damaged)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool Store::Migrate(bool& damaged) {
+    int version = 0;
+    {
+        Statement read(db_, "PRAGMA user_version");
+        if (!read.Ok() || !read.Next()) {
+            Fail("Cannot read " + path_);
+            damaged = IsDamage(lastCode_);
+            return false;
+        }
+        version = static_cast<int>(read.Int(0));
+    }
+    if (version > kSchemaVersion) {
+        lastCode_ = SQLITE_ERROR;
+        lastError_ = path_ + " was written by a newer Nibblox (layout " + std::to_string(version) +
+                     "); it is left as it is";
+        return false;
+    }
+    // WAL lets the window read while a game is written, and a second instance wait less; in WAL
+    // mode NORMAL synchronisation cannot corrupt the file and spares a disk flush per game.
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
+        !Exec("PRAGMA foreign_keys=ON")) {
+        Fail("Cannot prepare " + path_);
+        damaged = IsDamage(lastCode_);
+        return false;
+    }
+    if (version == kSchemaVersion)
+        return true;
+    if (!Exec("BEGIN IMMEDIATE"))
+        return Fail("Cannot upgrade " + path_);
+    // Another instance may have set the tables up while this one waited for the lock.
+    {
+        Statement read(db_, "PRAGMA user_version");
+        if (read.Ok() && read.Next())
+            version = static_cast<int>(read.Int(0));
+    }
+    if (version >= kSchemaVersion)
+        return Exec("COMMIT") || Fail("Cannot upgrade " + path_);
+    bool ok = true;
+    for (int step = version; ok && step < kSchemaVersion; ++step) ok = Exec(kMigrations[step]);
+    const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+    ok = ok && Exec(setVersion.c_str()) && Exec("COMMIT");
+    if (!ok) {
+        Fail("Cannot upgrade " + path_);
+        damaged = IsDamage(lastCode_);
+        Exec("ROLLBACK");
+    }
+    return ok;
+}
+
+bool Store::MoveAside() {
+    Close();
+    const std::string target = path_ + ".damaged-" + FormatTime(clock_.CalendarSeconds(), true);
+    std::error_code error;
+    std::filesystem::rename(path_, target, error);
+    if (error) {
+        lastError_ = "The damaged " + path_ + " cannot be moved aside: " + error.message();
+        return false;
+    }
+    // The journal files belong to the damaged file; they go with it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path_ + suffix, ignored))
+            std::filesystem::rename(path_ + suffix, target + suffix, ignored);
+    }
+    movedAside_ = target;
+    return true;
+}
+
+template <typename Body>
+bool Store::InTransaction(const char* what, Body body) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!Open())
+            return false;
+        if (!Exec("BEGIN IMMEDIATE"))
+            return Fail(std::string(what) + " failed");
+        if (body() && Exec("COMMIT")) {
+            lastError_.clear();
+            return true;
+        }
+        Fail(std::string(what) + " failed");
+        Exec("ROLLBACK");
+        if (!IsDamage(lastCode_))
+            return false;
+        if (!MoveAside())
+            return false;
+    }
+    return false;
+}
+
+bool Store::Save(const GameRecord& game) {
+    return InTransaction("Saving the game", [&] {
+        Statement insertGame(db_,
+                             "INSERT INTO games(started_at, ended_at, ending, level, score, "
+                             "play_ms, answers, hits, misses, median_reading_ms) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        if (!insertGame.Ok())
+            return false;
+        const std::int32_t median = game.MedianReadingMs();
+        insertGame.Bind(1, game.startedAt)
+            .Bind(2, game.endedAt)
+            .Bind(3, EndingName(game.end))
+            .Bind(4, game.level)
+            .Bind(5, game.score)
+            .Bind(6, game.playTimeMs)
+            .Bind(7, game.Answers())
+            .Bind(8, static_cast<long long>(game.hits.size()))
+            .Bind(9, static_cast<long long>(game.misses.size()))
+            .BindOptional(10, median);
+        if (!insertGame.Run())
+            return false;
+        const long long id = sqlite3_last_insert_rowid(db_);
+
+        std::array<long long, 16> hitsPerValue{}, missesPerValue{};
+        Statement insertHit(db_,
+                            "INSERT INTO hits(game_id, value, copies, reading_ms) "
+                            "VALUES (?1, ?2, ?3, ?4)");
+        if (!insertHit.Ok())
+            return false;
+        for (const Hit& hit : game.hits) {
+            if (!insertHit.Bind(1, id)
+                     .Bind(2, hit.value)
+                     .Bind(3, hit.copies)
+                     .Bind(4, hit.readingMs)
+                     .Run())
+                return false;
+            if (hit.value >= 0 && hit.value < 16)
+                ++hitsPerValue[static_cast<std::size_t>(hit.value)];
+        }
+
+        Statement insertMiss(db_,
+                             "INSERT INTO misses(game_id, typed, intended1, intended2, intended3) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5)");
+        Statement countConfusion(
+            db_,
+            "INSERT INTO confusions(intended, typed, count) VALUES (?1, ?2, 1) "
+            "ON CONFLICT(intended, typed) DO UPDATE SET count = count + 1");
+        if (!insertMiss.Ok() || !countConfusion.Ok())
+            return false;
+        for (const Miss& miss : game.misses) {
+            insertMiss.Bind(1, id).Bind(2, miss.typed);
+            for (int k = 0; k < 3; ++k) insertMiss.BindOptional(3 + k, miss.intended[k]);
+            if (!insertMiss.Run())
+                return false;
+            // A value standing oldest in two columns was still meant only once.
+            std::set<int> intended;
+            for (std::int8_t value : miss.intended) {
+                if (value >= 0 && value < 16)
+                    intended.insert(value);
+            }
+            for (int value : intended) {
+                ++missesPerValue[static_cast<std::size_t>(value)];
+                if (!countConfusion.Bind(1, value).Bind(2, miss.typed).Run())
+                    return false;
+            }
+        }
+
+        Statement insertLeft(db_,
+                             "INSERT INTO left_over(game_id, value, count) VALUES (?1, ?2, ?3)");
+        Statement addTotals(db_,
+                            "INSERT INTO value_totals(value, hits, misses, left_over) "
+                            "VALUES (?1, ?2, ?3, ?4) ON CONFLICT(value) DO UPDATE SET "
+                            "hits = hits + ?2, misses = misses + ?3, left_over = left_over + ?4");
+        if (!insertLeft.Ok() || !addTotals.Ok())
+            return false;
+        for (int value = 0; value < 16; ++value) {
+            const auto v = static_cast<std::size_t>(value);
+            if (game.leftOver[v] > 0 &&
+                !insertLeft.Bind(1, id).Bind(2, value).Bind(3, game.leftOver[v]).Run())
+                return false;
+            if (!addTotals.Bind(1, value)
+                     .Bind(2, hitsPerValue[v])
+                     .Bind(3, missesPerValue[v])
+                     .Bind(4, game.leftOver[v])
+                     .Run())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool Store::Load(Summary& summary) {
+    summary = Summary{};
+    if (!Open())
+        return false;
+    if (!Exec("BEGIN"))
+        return Fail("Reading the statistics failed");
+    bool ok = true;
+    {
+        Statement totals(db_,
+                         "SELECT count(*), coalesce(sum(play_ms), 0), coalesce(sum(answers), 0), "
+                         "coalesce(sum(hits), 0) FROM games");
+        ok = totals.Ok() && totals.Next();
+        if (ok)
+            summary.totals = {totals.Int(0), totals.Int(1), totals.Int(2), totals.Int(3)};
+
+        Statement recentHits(db_,
+                             "SELECT reading_ms FROM hits WHERE value = ?1 ORDER BY id DESC "
+                             "LIMIT ?2");
+        ok = ok && recentHits.Ok();
+        std::vector<std::int32_t> times;
+        for (int value = 0; ok && value < 16; ++value) {
+            recentHits.Bind(1, value).Bind(2, kRecentHitsPerValue);
+            times.clear();
+            while (recentHits.Next()) times.push_back(static_cast<std::int32_t>(recentHits.Int(0)));
+            ok = recentHits.Done();
+            recentHits.Reset();
+            ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
+            figures.samples = static_cast<std::int32_t>(times.size());
+            figures.medianMs = MedianOf(times);
+        }
+
+        Statement misses(db_, "SELECT value, misses FROM value_totals");
+        ok = ok && misses.Ok();
+        while (ok && misses.Next()) {
+            const long long value = misses.Int(0);
+            if (value >= 0 && value < 16)
+                summary.values[static_cast<std::size_t>(value)].misses = misses.Int(1);
+        }
+        ok = ok && misses.Done();
+
+        Statement confusions(db_,
+                             "SELECT intended, typed, count FROM confusions "
+                             "WHERE typed BETWEEN 0 AND 15 ORDER BY count DESC, intended, typed "
+                             "LIMIT ?1");
+        ok = ok && confusions.Ok();
+        if (ok)
+            confusions.Bind(1, kTopConfusions);
+        while (ok && confusions.Next()) {
+            summary.confusions.push_back({static_cast<std::int32_t>(confusions.Int(0)),
+                                          static_cast<std::int32_t>(confusions.Int(1)),
+                                          confusions.Int(2)});
+        }
+        ok = ok && confusions.Done();
+
+        // Games in which the player answered nothing (a Start pressed twice) say nothing.
+        Statement games(db_,
+                        "SELECT started_at, score, level, median_reading_ms FROM games "
+                        "WHERE answers > 0 ORDER BY id DESC LIMIT ?1");
+        ok = ok && games.Ok();
+        if (ok)
+            games.Bind(1, kRecentGames);
+        while (ok && games.Next()) {
+            summary.recentGames.push_back(
+                {games.Int(0), static_cast<std::int32_t>(games.Int(1)),
+                 static_cast<std::int32_t>(games.Int(2)),
+                 games.IsNull(3) ? -1 : static_cast<std::int32_t>(games.Int(3))});
+        }
+        ok = ok && games.Done();
+        std::reverse(summary.recentGames.begin(), summary.recentGames.end());
+    }
+    if (!ok) {
+        Fail("Reading the statistics failed");
+        Exec("ROLLBACK");
+        summary = Summary{};
+        return false;
+    }
+    Exec("COMMIT");
+    lastError_.clear();
+    return true;
+}
+
+bool Store::Reset() {
+    return InTransaction("Resetting the statistics", [&] {
+        return Exec(
+            "DELETE FROM hits; DELETE FROM misses; DELETE FROM left_over; "
+            "DELETE FROM confusions; DELETE FROM value_totals; DELETE FROM games;");
+    });
+}
+
+bool Store::ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv) {
+    Summary summary;
+    if (!Load(summary))
+        return false;
+    std::ofstream games(gamesCsv, std::ios::binary | std::ios::trunc);
+    std::ofstream values(valuesCsv, std::ios::binary | std::ios::trunc);
+    if (!games || !values) {
+        lastError_ = "Cannot write " + (games ? valuesCsv : gamesCsv);
+        return false;
+    }
+    games << "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n";
+    Statement rows(db_,
+                   "SELECT started_at, ended_at, ending, level, score, play_ms, answers, hits, "
+                   "misses, median_reading_ms FROM games ORDER BY id");
+    if (!rows.Ok())
+        return Fail("Exporting the games failed");
+    while (rows.Next()) {
+        games << FormatTime(rows.Int(0), false) << ',' << FormatTime(rows.Int(1), false) << ','
+              << rows.Text(2) << ',' << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5)
+              << ',' << rows.Int(6) << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
+              << (rows.IsNull(9) ? "" : std::to_string(rows.Int(9))) << '\n';
+    }
+    if (!rows.Done())
+        return Fail("Exporting the games failed");
+
+    values << "value,binary,hex,median_reading_ms,recent_hits,misses\n";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int value = 0; value < 16; ++value) {
+        const ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
+        values << value << ',' << Nibble(value) << ',' << kHex[value] << ','
+               << (figures.medianMs >= 0 ? std::to_string(figures.medianMs) : "") << ','
+               << figures.samples << ',' << figures.misses << '\n';
+    }
+    games.flush();
+    values.flush();
+    if (!games || !values) {
+        lastError_ = "Cannot write the exported files";
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+}  // namespace learning

@@ -1,0 +1,43 @@
+#include "StatisticsAttachment.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace learning::qt {
+
+namespace {
+// How soon a write put off by an open dialog looks again.
+constexpr int kRetryMs = 100;
+}  // namespace
+
+void StatisticsAttachment::PostWhenIdle(std::function<void()> write, int delayMs) {
+    QTimer::singleShot(delayMs, &lifetime_, [this, write = std::move(write)]() mutable {
+        // A modal dialog (the name prompt at game over) runs a nested loop inside the handler
+        // that opened it; the write waits until every handler has returned.
+        if (QThread::currentThread()->loopLevel() > 1) {
+            PostWhenIdle(std::move(write), kRetryMs);
+            return;
+        }
+        write();
+    });
+}
+
+StatisticsAttachment::StatisticsAttachment(GameForm& form, std::string databasePath)
+    : session_(form.App().GetClock(), std::move(databasePath),
+               [this](std::function<void()> write) { PostWhenIdle(std::move(write), 0); }),
+      viewer_(session_.GetStore(), [this] { return session_.WriteProblem(); }) {
+    session_.OnWritten = [this] { viewer_.Refresh(); };
+    form.SetObserver(&session_.Observer());
+}
+
+StatisticsAttachment::~StatisticsAttachment() {
+    session_.OnWritten = nullptr;
+    session_.Flush();
+}
+
+void StatisticsAttachment::ShowWindow() {
+    viewer_.Show(QApplication::activeWindow());
+}
+
+}  // namespace learning::qt

@@ -1,0 +1,174 @@
+#include "StatisticsWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/qt/WindowPlacement.h"
+
+namespace learning::qt {
+
+namespace {
+
+QLabel* PlainLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The name of the per-value file that goes with the games file `path`.
+QString ValuesFileFor(const QString& path) {
+    QString base = path;
+    if (base.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral("-values.csv");
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Store& store, std::function<std::string()> writeProblem,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      store_(store),
+      writeProblem_(std::move(writeProblem)),
+      grid_(new ValueGrid),
+      chart_(new ProgressChart),
+      confusions_(PlainLabel(this)),
+      totals_(PlainLabel(this)),
+      problem_(PlainLabel(this)),
+      export_(new QPushButton(tr("Export CSV..."))),
+      reset_(new QPushButton(tr("Reset..."))) {
+    setWindowTitle(tr("Statistics") + QStringLiteral(" - Nibblox"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    problem_->setStyleSheet(QStringLiteral("color: #b00000"));
+    problem_->setWordWrap(true);
+
+    auto* gridBox = new QGroupBox(
+        tr("Reading time per value (median of the last %1 hits)").arg(kRecentHitsPerValue));
+    auto* gridLayout = new QVBoxLayout(gridBox);
+    gridLayout->addWidget(grid_);
+
+    auto* confusionBox = new QGroupBox(tr("Most frequent confusions"));
+    (new QVBoxLayout(confusionBox))->addWidget(confusions_);
+    auto* totalsBox = new QGroupBox(tr("Totals"));
+    (new QVBoxLayout(totalsBox))->addWidget(totals_);
+    auto* side = new QVBoxLayout;
+    side->addWidget(confusionBox, 1);
+    side->addWidget(totalsBox, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(gridBox);
+    top->addLayout(side, 1);
+
+    auto* chartBox = new QGroupBox(tr("Progress"));
+    (new QVBoxLayout(chartBox))->addWidget(chart_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(problem_, 1);
+    buttons->addWidget(export_);
+    buttons->addWidget(reset_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(chartBox, 1);
+    layout->addLayout(buttons);
+
+    connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
+    connect(reset_, &QPushButton::clicked, this, [this] { ResetAll(); });
+    Refresh();
+}
+
+void StatisticsWindow::Refresh() {
+    Summary summary;
+    store_.Load(summary);
+    grid_->SetFigures(summary.values);
+    chart_->SetGames(summary.recentGames);
+
+    QStringList lines;
+    for (const Confusion& confusion : summary.confusions)
+        lines << QString::fromStdString(DescribeConfusion(confusion));
+    confusions_->setText(lines.isEmpty() ? tr("No confusions yet.") : lines.join('\n'));
+
+    const Totals& totals = summary.totals;
+    totals_->setText(tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
+                         .arg(totals.games)
+                         .arg(static_cast<double>(totals.playTimeMs) / 3'600'000.0, 0, 'f', 2)
+                         .arg(totals.answers)
+                         .arg(totals.Accuracy() * 100.0, 0, 'f', 1));
+    ShowProblem();
+}
+
+void StatisticsWindow::ShowProblem(const QString& extra) {
+    QStringList problems;
+    if (!extra.isEmpty())
+        problems << extra;
+    if (!store_.LastError().empty())
+        problems << QString::fromStdString(store_.LastError());
+    if (writeProblem_ && !writeProblem_().empty())
+        problems << QString::fromStdString(writeProblem_());
+    if (!store_.MovedAside().empty())
+        problems << tr("A damaged statistics file was moved aside as %1.")
+                        .arg(QString::fromStdString(store_.MovedAside()));
+    problem_->setText(problems.join('\n'));
+}
+
+void StatisticsWindow::ExportCsv() {
+    const QString games = QFileDialog::getSaveFileName(
+        this, tr("Export CSV"), QDir::home().filePath(QStringLiteral("Nibblox-games.csv")),
+        tr("CSV files (*.csv)"));
+    if (games.isEmpty())
+        return;
+    const QString values = ValuesFileFor(games);
+    if (!store_.ExportCsv(games.toStdString(), values.toStdString())) {
+        ShowProblem();
+        return;
+    }
+    ShowProblem(tr("Exported the games to %1 and the values to %2.").arg(games, values));
+}
+
+void StatisticsWindow::ResetAll() {
+    const auto answer = QMessageBox::question(
+        this, tr("Reset..."), tr("Delete every recorded game and figure? This cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    store_.Reset();
+    Refresh();
+}
+
+StatisticsViewer::~StatisticsViewer() {
+    delete window_.data();
+}
+
+void StatisticsViewer::Show(QWidget* beside) {
+    if (window_ == nullptr) {
+        window_ = new StatisticsWindow(store_, writeProblem_);
+        window_->adjustSize();
+        if (beside != nullptr && beside->screen() != nullptr) {
+            // Beside the game window, never over it while the screen has room.
+            const QRect game = beside->frameGeometry();
+            const QRect placed = nbx::qt::PlaceBeside(game, game, window_->size(),
+                                                      beside->screen()->availableGeometry());
+            window_->resize(placed.size());
+            window_->move(placed.topLeft());
+        }
+    } else {
+        window_->Refresh();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void StatisticsViewer::Refresh() {
+    if (window_ != nullptr)
+        window_->Refresh();
+}
+
+}  // namespace learning::qt

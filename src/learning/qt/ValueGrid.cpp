@@ -1,0 +1,99 @@
+#include "ValueGrid.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace learning::qt {
+
+namespace {
+constexpr int kCellWidth = 92;
+constexpr int kCellHeight = 62;
+constexpr int kGap = 4;
+constexpr int kLegendHeight = 36;
+// Below this spread the scale is widened, so that near-equal times do not look far apart.
+constexpr std::int32_t kMinSpreadMs = 400;
+}  // namespace
+
+const QColor ValueGrid::kNotEnoughData{200, 200, 200};
+
+ValueGrid::ValueGrid(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(4 * kCellWidth + 3 * kGap, 4 * kCellHeight + 3 * kGap + kLegendHeight);
+}
+
+void ValueGrid::SetFigures(const std::array<ValueFigures, 16>& values) {
+    values_ = values;
+    fastest_ = slowest_ = 0;
+    bool any = false;
+    for (const ValueFigures& figures : values_) {
+        if (!figures.Enough())
+            continue;
+        fastest_ = any ? std::min(fastest_, figures.medianMs) : figures.medianMs;
+        slowest_ = any ? std::max(slowest_, figures.medianMs) : figures.medianMs;
+        any = true;
+    }
+    if (slowest_ - fastest_ < kMinSpreadMs) {
+        const std::int32_t middle = (fastest_ + slowest_) / 2;
+        fastest_ = std::max(0, middle - kMinSpreadMs / 2);
+        slowest_ = fastest_ + kMinSpreadMs;
+    }
+    update();
+}
+
+QRect ValueGrid::CellRect(int value) const {
+    return {(value % 4) * (kCellWidth + kGap), (value / 4) * (kCellHeight + kGap), kCellWidth,
+            kCellHeight};
+}
+
+QColor ValueGrid::ColourOf(std::int32_t medianMs) const {
+    const double t =
+        std::clamp(static_cast<double>(medianMs - fastest_) / (slowest_ - fastest_), 0.0, 1.0);
+    // Green through yellow to red: the hue falls from 120 to 0 degrees.
+    return QColor::fromHsvF(static_cast<float>((1.0 - t) / 3.0), 0.55f, 0.95f);
+}
+
+void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QFont digitsFont = font();
+    digitsFont.setPointSizeF(font().pointSizeF() * 1.5);
+    digitsFont.setBold(true);
+    digitsFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    QFont smallFont = font();
+    smallFont.setPointSizeF(font().pointSizeF() * 0.85);
+
+    for (int value = 0; value < 16; ++value) {
+        const ValueFigures& figures = values_[static_cast<std::size_t>(value)];
+        const QRect cell = CellRect(value);
+        painter.fillRect(cell, figures.Enough() ? ColourOf(figures.medianMs) : kNotEnoughData);
+        painter.setPen(QColor(90, 90, 90));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+
+        painter.setPen(Qt::black);
+        painter.setFont(digitsFont);
+        const QRect top = cell.adjusted(0, 2, 0, -cell.height() / 2);
+        painter.drawText(top, Qt::AlignCenter, QString::fromStdString(Nibble(value)));
+        painter.setFont(smallFont);
+        const QRect bottom = cell.adjusted(2, cell.height() / 2, -2, -2);
+        const QString detail = figures.Enough()
+                                   ? tr("%1 ms").arg(figures.medianMs) + QStringLiteral("\n") +
+                                         tr("%n missed", nullptr, static_cast<int>(figures.misses))
+                                   : tr("not enough data");
+        painter.drawText(bottom, Qt::AlignCenter, detail);
+    }
+
+    // The legend: the scale from the fastest to the slowest median shown.
+    const int top = 4 * (kCellHeight + kGap) + 4;
+    const QRect bar(0, top, 4 * kCellWidth + 3 * kGap, 10);
+    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+    gradient.setColorAt(0.0, ColourOf(fastest_));
+    gradient.setColorAt(0.5, ColourOf((fastest_ + slowest_) / 2));
+    gradient.setColorAt(1.0, ColourOf(slowest_));
+    painter.fillRect(bar, gradient);
+    painter.setFont(smallFont);
+    painter.setPen(Qt::black);
+    const QRect labels(0, top + 10, bar.width(), kLegendHeight - 14);
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, tr("fast %1 ms").arg(fastest_));
+    painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, tr("slow %1 ms").arg(slowest_));
+}
+
+}  // namespace learning::qt

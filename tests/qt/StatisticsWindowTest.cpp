@@ -1,0 +1,140 @@
+// The statistics window drawn offscreen from a fixed database: a few cells of the grid, the
+// chart's points and lines, the confusions and totals, and a store that fails.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+
+#include "learning/qt/StatisticsWindow.h"
+#include "platform/VirtualClock.h"
+#include "testing/FormRig.h"
+
+namespace {
+
+using namespace learning;
+using learning::qt::ProgressChart;
+using learning::qt::StatisticsWindow;
+using learning::qt::ValueGrid;
+namespace fs = std::filesystem;
+
+GameRecord Game(std::int32_t score, std::int32_t level, std::int32_t readingMs) {
+    GameRecord game;
+    game.startedAt = 1'800'000'000;
+    game.endedAt = 1'800'000'100;
+    game.score = score;
+    game.level = level;
+    game.playTimeMs = 100'000;
+    // Value 1 is read fast, 6 at middling speed, 13 slowly; 2 too rarely to judge.
+    for (int i = 0; i < 4; ++i) {
+        game.hits.push_back({1, 1, 300});
+        game.hits.push_back({6, 1, 1650});
+        game.hits.push_back({13, 1, 3000});
+    }
+    game.hits.push_back({2, 1, readingMs});
+    for (int i = 0; i < 2; ++i) game.misses.push_back({11, {13, kNoValue, kNoValue}});
+    return game;
+}
+
+class StatisticsWindowTest : public ::testing::Test {
+  protected:
+    StatisticsWindowTest() {
+        for (const GameRecord& game : {Game(5, 1, 500), Game(20, 2, 700), Game(40, 3, 900)})
+            EXPECT_TRUE(store_.Save(game)) << store_.LastError();
+    }
+
+    static QImage Image(QWidget& widget) {
+        return widget.grab().toImage().scaled(widget.size()).convertToFormat(QImage::Format_RGB32);
+    }
+
+    PrivateFolder folder_;
+    const fs::path& dir_ = folder_.Path();
+    nbx::VirtualClock clock_{1'800'000'000};
+    Store store_{(dir_ / kDatabaseFileName).string(), clock_};
+};
+
+TEST_F(StatisticsWindowTest, GridColoursValuesByReadingTime) {
+    StatisticsWindow window(store_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ValueGrid& grid = *window.Grid();
+    const QImage image = Image(grid);
+    // A corner inside each cell's border, where no text reaches.
+    auto cellColour = [&](int value) {
+        return image.pixelColor(grid.CellRect(value).topLeft() + QPoint(3, 3));
+    };
+    const QColor fast = cellColour(1), middle = cellColour(6), slow = cellColour(13);
+    EXPECT_EQ(fast.rgb(), grid.ColourOf(300).rgb());
+    EXPECT_GT(fast.green(), fast.red() + 60) << "fast values are green";
+    EXPECT_GT(slow.red(), slow.green() + 60) << "slow values are red";
+    EXPECT_GT(middle.green(), 150);
+    EXPECT_GT(middle.red(), 150) << "in between is yellow";
+    EXPECT_EQ(cellColour(2), ValueGrid::kNotEnoughData) << "three hits are too few";
+    EXPECT_EQ(cellColour(0), ValueGrid::kNotEnoughData);
+    // Laid out like the keypad: 0 top left, 3 top right, 12 bottom left.
+    EXPECT_LT(grid.CellRect(0).x(), grid.CellRect(3).x());
+    EXPECT_EQ(grid.CellRect(0).y(), grid.CellRect(3).y());
+    EXPECT_EQ(grid.CellRect(12).x(), grid.CellRect(0).x());
+    EXPECT_GT(grid.CellRect(12).y(), grid.CellRect(8).y());
+}
+
+TEST_F(StatisticsWindowTest, ChartShowsEachGameAndTheTrend) {
+    StatisticsWindow window(store_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ProgressChart& chart = *window.Chart();
+    const QImage image = Image(chart);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QPoint at = chart.ScorePoint(i).toPoint();
+        EXPECT_EQ(image.pixelColor(at), ProgressChart::kScoreColour) << "game " << i;
+    }
+    EXPECT_LT(chart.ScorePoint(0).x(), chart.ScorePoint(2).x()) << "oldest on the left";
+    EXPECT_GT(chart.ScorePoint(0).y(), chart.ScorePoint(2).y()) << "higher score higher up";
+
+    int trend = 0, reading = 0;
+    const QRect area = chart.PlotArea().toRect().adjusted(1, 1, -1, -1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            trend += c == ProgressChart::kTrendColour;
+            reading += c == ProgressChart::kReadingColour;
+        }
+    }
+    EXPECT_GT(trend, 20) << "a trend line";
+    EXPECT_GT(reading, 20) << "the reading time per game";
+}
+
+TEST_F(StatisticsWindowTest, ListsConfusionsAndTotalsAndFollowsNewGames) {
+    StatisticsWindow window(store_);
+    EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B (6x)");
+    const QString totals = window.TotalsLabel()->text();
+    EXPECT_TRUE(totals.contains("Games: 3")) << totals.toStdString();
+    EXPECT_TRUE(totals.contains("Answers: 45")) << totals.toStdString();
+    EXPECT_TRUE(totals.contains("Accuracy: 86.7 %")) << totals.toStdString();
+    EXPECT_EQ(window.ProblemLabel()->text(), "");
+
+    ASSERT_TRUE(store_.Save(Game(60, 3, 400)));
+    window.Refresh();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = Image(*window.Chart());
+    EXPECT_EQ(image.pixelColor(window.Chart()->ScorePoint(3).toPoint()),
+              ProgressChart::kScoreColour);
+    EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B (8x)");
+}
+
+TEST_F(StatisticsWindowTest, SaysWhatFailed) {
+    Store nowhere((dir_ / "missing" / kDatabaseFileName).string(), clock_);
+    StatisticsWindow window(nowhere);
+    EXPECT_TRUE(window.ProblemLabel()->text().contains("Cannot open"))
+        << window.ProblemLabel()->text().toStdString();
+    EXPECT_TRUE(window.TotalsLabel()->text().contains("Games: 0"));
+
+    // Reading works, yet the last games could not be written: the window says so.
+    StatisticsWindow blocked(store_, [] { return std::string("1 game(s) not saved yet: locked"); });
+    EXPECT_EQ(blocked.ProblemLabel()->text(), "1 game(s) not saved yet: locked");
+    EXPECT_TRUE(blocked.TotalsLabel()->text().contains("Games: 3"));
+}
+
+}  // namespace
