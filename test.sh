@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what building and testing need and is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}"
+nibblox_ensure_packages "${NIBBLOX_TEST_PACKAGES[@]}"
 
-# Tests never need a display: Qt draws offscreen.
+# Tests never need a display: Qt draws offscreen. The player's data folder is a scratch one, so
+# that no test ever reaches a real player's scores.
 export QT_QPA_PLATFORM=offscreen
+XDG_DATA_HOME=$(mktemp -d /tmp/nibblox-test-data.XXXXXX)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 
 preset="${NIBBLOX_PRESET:-default}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" -j "$(nproc)"
+ctest --preset "$preset" -j "$(nproc)" --no-tests=error

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -90,8 +91,10 @@ int main(int argc, char* argv[]) {
     game.show();
     (void)QTest::qWaitForWindowExposed(&game);
 
-    std::vector<double> open, load;
+    // Wall time, and the processor time this process spent, which a busy machine does not stretch.
+    std::vector<double> open, openCpu, load;
     for (int run = 0; run < 11; ++run) {
+        const std::clock_t cpuStart = std::clock();
         const Clock::time_point start = Clock::now();
         learning::Store store(path, clock);
         learning::qt::StatisticsViewer viewer(store);
@@ -102,6 +105,7 @@ int main(int argc, char* argv[]) {
         while (!watch.painted) QApplication::processEvents();
         QApplication::processEvents();
         open.push_back(Ms(Clock::now() - start));
+        openCpu.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         window->Chart()->removeEventFilter(&watch);
 
         const Clock::time_point readStart = Clock::now();
@@ -112,8 +116,10 @@ int main(int argc, char* argv[]) {
             std::printf("%lld games, %lld answers\n", static_cast<long long>(summary.totals.games),
                         static_cast<long long>(summary.totals.answers));
     }
-    std::printf("%-46s %7.2f ms\n", "first open: command to window painted", open.front());
+    std::printf("%-46s %7.2f ms   processor %7.2f ms\n", "first open: command to window painted",
+                open.front(), openCpu.front());
     Report("open: command to window painted (fresh file)", open);
+    Report("open: processor time of the same", openCpu);
     Report("reading the figures alone", load);
     return 0;
 }

@@ -1,17 +1,25 @@
-# Sourced by play.sh, test.sh and .ci/run: installs Debian packages only when they are missing.
+# Sourced by play.sh, test.sh and the other scripts: installs Debian packages only when they are
+# missing.
 
-# Packages every build needs: the compiler, CMake, GoogleTest and Google Benchmark; Qt 6 (Core
-# for the records, Widgets for the window); SQLite for the statistics; the Japanese font the
-# window substitutes for its design face and a bold fixed-width face for the columns; Qt's
-# translation tools (the English catalogue) and Qt's own catalogues (the dialogs' standard buttons
-# in the desktop's language).
-NIBBLOX_BUILD_PACKAGES=(g++ make cmake libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
-    libsqlite3-dev fonts-ipafont-gothic fonts-dejavu-core qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n)
+# Playing: the compiler and CMake; Qt 6 (Core for the records, Widgets for the window) with its
+# plugins that open a window on X11 and Wayland; the Japanese font the window substitutes for its
+# design face and a bold fixed-width face for the columns; SQLite for the statistics; Qt's
+# translation tools (the English catalogue) and Qt's own catalogues (the dialogs' standard
+# buttons in the desktop's language).
+NIBBLOX_PLAY_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libsqlite3-dev
+    fonts-ipafont-gothic fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# Building everything: the tests' GoogleTest and the benchmarks' Google Benchmark too.
+NIBBLOX_BUILD_PACKAGES=("${NIBBLOX_PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
+# Testing: the validators of the desktop entry and the AppStream metadata, and the Debian
+# packaging tools (cpack's DEB generator runs dpkg-shlibdeps and file).
+NIBBLOX_TEST_PACKAGES=("${NIBBLOX_BUILD_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file)
 # Screenshots and benchmarks run the game on a virtual X server and drive it.
 NIBBLOX_SCREEN_PACKAGES=(xvfb xdotool imagemagick x11-utils libx11-dev)
 # The fuzzing build: clang with its libFuzzer and sanitizer runtimes.
 NIBBLOX_FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+# How long to wait for another package manager (apt, unattended-upgrades) to let go of its lock.
+NIBBLOX_APT_LOCK_WAIT=${NIBBLOX_APT_LOCK_WAIT:-300}
 
 nibblox_missing_packages() {
     local pkg
@@ -22,18 +30,48 @@ nibblox_missing_packages() {
     done
 }
 
+# Runs apt-get with the given arguments (as root, through the command in NIBBLOX_SUDO). While
+# another package manager holds apt's or dpkg's lock it waits, saying so, up to
+# NIBBLOX_APT_LOCK_WAIT seconds, then gives up with apt's error.
+nibblox_apt() {
+    local errors waited=0 status
+    errors=$(mktemp)
+    while true; do
+        # (status taken so, because the scripts run with set -e)
+        "${NIBBLOX_SUDO[@]}" apt-get -o "DPkg::Lock::Timeout=$NIBBLOX_APT_LOCK_WAIT" "$@" \
+            2>"$errors" && status=0 || status=$?
+        if [ "$status" -ne 0 ] && [ "$waited" -lt "$NIBBLOX_APT_LOCK_WAIT" ] &&
+            grep -qiE 'could not get lock|unable to lock|unable to acquire' "$errors"; then
+            echo "Another package manager holds the apt lock; waiting for it" \
+                "($waited of $NIBBLOX_APT_LOCK_WAIT s)..." >&2
+            sleep 5
+            waited=$((waited + 5))
+            continue
+        fi
+        cat "$errors" >&2
+        rm -f "$errors"
+        return "$status"
+    done
+}
+
 nibblox_ensure_packages() {
     local missing
     mapfile -t missing < <(nibblox_missing_packages "$@")
     if [ "${#missing[@]}" -eq 0 ]; then
         return 0
     fi
-    echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
+    NIBBLOX_SUDO=()
     if [ "$(id -u)" -ne 0 ]; then
-        sudo=(sudo)
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (su -), then run this again:" >&2
+            echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        NIBBLOX_SUDO=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    echo "Installing missing packages: ${missing[*]}"
+    nibblox_apt update &&
+        DEBIAN_FRONTEND=noninteractive nibblox_apt install -y --no-install-recommends \
+            "${missing[@]}"
 }

@@ -4,6 +4,7 @@
 
 #include "ScoreFile.h"
 #include "platform/Conversions.h"
+#include "platform/DataFolders.h"
 #include "platform/FileAccess.h"
 #include "platform/TextEncoding.h"
 #include "platform/Translate.h"
@@ -34,8 +35,10 @@ RecordsForm::RecordsForm(nbx::Application& app) : GameForm(app) {
     mnSaveIni.OnClick = [this](nbx::Component& s) { mnSaveIniClick(s); };
 }
 
-std::string RecordsForm::ScoreFilePath() const {
-    return nbx::ExtractFilePath(App().ExeName()) + kScoreFileName;
+const ScoreFilePlace& RecordsForm::ScoreFile() const {
+    if (!scoreFilePlace_)
+        scoreFilePlace_ = ScoreFilePlaceFor(App().ExeName());
+    return *scoreFilePlace_;
 }
 
 std::optional<std::int32_t> RecordsForm::FindRankPlace(std::int32_t score) const {
@@ -78,7 +81,7 @@ void RecordsForm::mnLoadIniClick(nbx::Component& /*Sender*/) {
     RankList = std::make_unique<nbx::StringList>();
     insertions_.clear();
     try {
-        loadedFile_ = LoadScoreFile(ScoreFilePath());
+        loadedFile_ = LoadScoreFile(ScoreFile().readPath);
     } catch (...) {
         // Not even memory to read the file (std::bad_alloc): the defaults stand, and the file
         // counts as one that could not be read, so the save keeps it.
@@ -92,7 +95,9 @@ void RecordsForm::mnLoadIniClick(nbx::Component& /*Sender*/) {
 }
 
 void RecordsForm::mnSaveIniClick(nbx::Component& /*Sender*/) {
-    const std::string path = ScoreFilePath();
+    // The player's data folder is made on the first save.
+    nbx::MakeFolder(ScoreFile().Folder());
+    const std::string& path = ScoreFile().writePath;
     const SaveOutcome outcome = SaveScoreFile(
         path, loadedFile_, ScoreRecords{State.HighScore, RankList->Lines()}, insertions_,
         ".unreadable-" + nbx::FileTimeStamp(App().GetClock().CalendarSeconds()));

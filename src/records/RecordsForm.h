@@ -8,6 +8,7 @@
 
 #include "RankEntry.h"
 #include "ScoreFileStore.h"
+#include "ScoreFilePlace.h"
 #include "game/GameForm.h"
 #include "platform/StringList.h"
 
@@ -40,14 +41,16 @@ class RecordsForm : public GameForm {
     // records it; none if no place does. Entries below place RankMax are never looked at.
     std::optional<std::int32_t> FindRankPlace(std::int32_t score) const;
 
-    // The score file: "Nibblox.ini" in the executable's folder.
-    std::string ScoreFilePath() const;
+    // Where the score file is read and written: decided on first use, at the window's creation,
+    // and kept for the run. Its folder is where the player's other files for the game belong.
+    const ScoreFilePlace& ScoreFile() const;
 
   protected:
     // At game over: a score that earns a place is asked for a name, inserted and shown.
     void OfferRanking() override;
 
   private:
+    mutable std::optional<ScoreFilePlace> scoreFilePlace_;
     // Inserts the entry for `score` and `name` at `place`; the places below move down one.
     void InsertRankEntry(std::int32_t place, std::int32_t score, const std::string& name);
 

@@ -1,18 +1,29 @@
-# `cmake --install`: the program keeps its help file and score file beside it, so it gets a
-# folder of its own (which must be writable by the player for the score file), with a link on
-# the PATH, the icon and a desktop entry. Paths are taken at install time, so that
-# `cmake --install --prefix DIR` puts everything under DIR.
+# `cmake --install`: the program in bin/, its help file in the data folder where it looks for it,
+# icons in the hicolor theme, a desktop entry and AppStream metadata named by the application id,
+# and a manual page. Files that name the install prefix are written at install time, so that
+# `cmake --install --prefix DIR` (and DESTDIR) put everything under DIR.
 include(GNUInstallDirs)
-set(NIBBLOX_APP_DIR ${CMAKE_INSTALL_LIBEXECDIR}/nibblox)
+set(NIBBLOX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/nibblox)
 
-install(TARGETS Nibblox RUNTIME DESTINATION ${NIBBLOX_APP_DIR})
+install(PROGRAMS $<TARGET_FILE:Nibblox> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME nibblox)
 install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp ${NIBBLOX_DATA_DIR}/Nibblox.en.hlp
-        DESTINATION ${NIBBLOX_APP_DIR})
-install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps
-        RENAME nibblox.xpm)
+        DESTINATION ${NIBBLOX_DATA_SUBDIR})
 
-file(RELATIVE_PATH NIBBLOX_LINK_TARGET /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${NIBBLOX_APP_DIR}/Nibblox)
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/InstallLinks.cmake.in
-               ${CMAKE_CURRENT_BINARY_DIR}/InstallLinks.cmake @ONLY)
-install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/InstallLinks.cmake)
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${NIBBLOX_DATA_DIR}/icons/${size}x${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${NIBBLOX_APP_ID}.png)
+endforeach()
+install(FILES ${NIBBLOX_DATA_DIR}/icons/nibblox.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${NIBBLOX_APP_ID}.svg)
+
+# Texts that need no prefix are filled in now.
+configure_file(${NIBBLOX_DATA_DIR}/nibblox.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${NIBBLOX_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${NIBBLOX_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/InstallPrefixed.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/InstallPrefixed.cmake @ONLY)
+install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/InstallPrefixed.cmake)

@@ -1,14 +1,34 @@
 // The program entry: the Nibblox window on the desktop.
+#include <QDir>
 #include <QIcon>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "NibbloxUnit.h"
 #include "learning/qt/StatisticsAttachment.h"
+#include "platform/DataFolders.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QString::fromLatin1(nbx::kApplicationName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NIBBLOX_VERSION));
+    // The desktop entry's name, so that the desktop matches the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NIBBLOX_APP_ID));
+
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    if (const auto missing = MissingDisplay(commandLine.platform)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
+        return 1;
+    }
+
+    auto displayGuard = std::make_unique<DisplayStartGuard>();
     nbx::qt::QtPlatform platform(argc, argv);
+    displayGuard.reset();
     nbx::Application& Application = platform.App();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Nibblox.xpm")));
 
@@ -18,10 +38,13 @@ int main(int argc, char* argv[]) {
         Application.Title = "Nibblox";
         Application.HelpFile = kHelpFileName;
         Application.CreateForm(NibbloxForm);
-        // The statistics database lives beside the score file.
+        // The statistics database lives beside the score file. It is written during play, so
+        // its folder (the player's data folder on a first run) is made now; where that fails,
+        // the statistics report their own failure.
+        const std::string dataFolder = NibbloxForm->ScoreFile().Folder();
+        QDir().mkpath(QString::fromStdString(dataFolder));
         statistics = std::make_unique<learning::qt::StatisticsAttachment>(
-            *NibbloxForm,
-            nbx::ExtractFilePath(NibbloxForm->ScoreFilePath()) + learning::kDatabaseFileName);
+            *NibbloxForm, dataFolder + learning::kDatabaseFileName);
         NibbloxForm->ShowStatistics = [&statistics] { statistics->ShowWindow(); };
         Application.Run();
     } catch (const std::exception& e) {

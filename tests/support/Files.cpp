@@ -31,3 +31,9 @@ std::vector<std::string> FolderContents(const std::filesystem::path& folder) {
         names.push_back(entry.path().filename().string());
     return names;
 }
+
+std::string MakePath(const std::filesystem::path& base, const std::string& relative) {
+    const std::filesystem::path path = base / relative;
+    std::filesystem::create_directories(relative.ends_with('/') ? path : path.parent_path());
+    return path.string();
+}

@@ -15,3 +15,6 @@ std::string TestData(const char* name);
 std::string CrLfLines(std::initializer_list<std::string_view> lines);
 // The names in a folder.
 std::vector<std::string> FolderContents(const std::filesystem::path& folder);
+// `relative` below `base`, its missing folders made; a path that ends in "/" is made as a folder
+// and returned with that "/".
+std::string MakePath(const std::filesystem::path& base, const std::string& relative);

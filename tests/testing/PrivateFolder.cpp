@@ -1,3 +1,4 @@
+#include <stdlib.h>
 #include <unistd.h>
 #include <atomic>
 #include <string>
@@ -16,3 +17,15 @@ PrivateFolder::~PrivateFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
+
+namespace {
+
+// Every program that uses the rig gets a data home of its own, so that nothing a test or a
+// benchmark runs ever reaches a real player's data folder, also when it is run by hand.
+struct PrivateDataHome {
+    PrivateFolder folder;
+    PrivateDataHome() { setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1); }
+};
+const PrivateDataHome privateDataHome;
+
+}  // namespace

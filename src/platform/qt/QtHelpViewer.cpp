@@ -11,6 +11,7 @@
 
 #include "QtText.h"
 #include "WindowPlacement.h"
+#include "platform/DataFolders.h"
 
 namespace nbx::qt {
 
@@ -73,7 +74,7 @@ void QtHelpViewer::SetOwner(QWidget* owner, std::function<QRect()> keepClear) {
 bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     QString path = ToQString(helpFile);
     if (QFileInfo(path).isRelative())
-        path = ToQString(folder_) + path;
+        path = ToQString(DataFilePath(folder_, helpFile));
     path = HelpEditionPath(path, edition_);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {

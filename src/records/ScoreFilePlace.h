@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+// Where the score file is read and written, decided once at start.
+//
+// A writable score file beside the executable (a portable copy, a build tree) is used in place.
+// Otherwise a copy that runs from a folder it may write to, and is not installed, keeps its file
+// beside it as well. An installed program, or one whose folder the player cannot write, keeps the
+// file in the player's data folder; until the player has one there, a readable file beside the
+// executable, or else the one an earlier install kept in <prefix>/libexec/nibblox/, still gives
+// the starting ranking.
+
+struct ScoreFilePlace {
+    std::string readPath;
+    std::string writePath;
+    // The folder that holds the written file, with a trailing "/"; other files the program keeps
+    // for the player belong there too. It may not exist until the first save.
+    std::string Folder() const;
+    bool operator==(const ScoreFilePlace&) const = default;
+};
+
+// What the choice depends on.
+struct ScoreFileSituation {
+    std::string exeFolder;     // the executable's folder, with a trailing "/"
+    std::string playerFolder;  // the player's data folder, with a trailing "/"
+    bool installed = false;    // runs from <prefix>/bin with its data under <prefix>/share
+    bool exeFolderWritable = false;
+    bool besideReadable = false;  // a score file beside the executable that can be read
+    bool besideWritable = false;  // ... that can be written
+    bool playerFileExists = false;
+    // A readable score file that an earlier install kept beside its executable in
+    // <prefix>/libexec/nibblox/; empty when there is none.
+    std::string formerInstallFile;
+};
+
+ScoreFilePlace ChooseScoreFilePlace(const ScoreFileSituation& situation);
+
+// The situation of the program whose executable is `exeName`, as the file system has it now.
+ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
+                                          const std::string& playerFolder);
+
+// The place for the running program: both steps above with the player's data folder.
+ScoreFilePlace ScoreFilePlaceFor(const std::string& exeName);

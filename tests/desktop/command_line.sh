@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program's command line as a player meets it: each case runs the executable with its
+# arguments and environment and checks the exit status and what it printed.
+# Usage: command_line.sh PROGRAM
+set -uo pipefail
+program="$1"
+scratch=$(mktemp -d /tmp/nibblox-cli.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+# The program runs from a copy in a scratch folder, so nothing is ever written beside the real one,
+# and the player's folder is a scratch one too.
+cp "$program" "$scratch/nibblox"
+export XDG_DATA_HOME="$scratch/data"
+failures=0
+
+# run NAME STATUS STREAM PATTERN ENV... -- ARGS...: STREAM (stdout or stderr) must match the
+# extended regular expression PATTERN; the other stream must be empty.
+run() {
+    local name="$1" status="$2" stream="$3" pattern="$4"
+    shift 4
+    local environment=()
+    while [ "$1" != "--" ]; do environment+=("$1"); shift; done
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" \
+        "$scratch/nibblox" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
+    local got=$?
+    local matched="$scratch/out" other="$scratch/err"
+    [ "$stream" = stderr ] && matched="$scratch/err" other="$scratch/out"
+    # A failure to start is one line (and a status, never a signal and a core dump).
+    local lines_ok=true
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$matched")" -ne 1 ] && lines_ok=false
+    if [ "$got" -ne "$status" ] || ! grep -Eq -- "$pattern" "$matched" || [ -s "$other" ] ||
+        ! $lines_ok; then
+        echo "FAIL: $name: status $got (want $status)"
+        echo "  stdout: $(cat "$scratch/out")"
+        echo "  stderr: $(cat "$scratch/err")"
+        failures=$((failures + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+run "--help without a display" 0 stdout '^Usage: nibblox \[options\]' -- --help
+run "-h with a display set" 0 stdout '--version +Show the version' DISPLAY=:0 -- -h
+run "--help-all is no option" 2 stderr "Unknown option 'help-all'" -- --help-all
+run "--version" 0 stdout '^nibblox [0-9]+\.[0-9]+' -- --version
+run "an unknown option" 2 stderr "Unknown option 'bogus'" -- --bogus
+run "an argument" 2 stderr "unexpected argument 'game.ini'" -- game.ini
+run "no display" 1 stderr '^nibblox: no display: ' --
+run "an unreachable display" 1 stderr '^nibblox: cannot open the display: ' DISPLAY=:4097 --
+run "a bad -platform value" 1 stderr '^nibblox: cannot open the display' -- -platform nowhere
+
+if [ -e "$scratch/Nibblox.ini" ] || [ -e "$XDG_DATA_HOME" ]; then
+    echo "FAIL: a run that never opened the window wrote a score file"
+    failures=$((failures + 1))
+fi
+exit $((failures > 0))

@@ -1,0 +1,45 @@
+// Where the program finds its shipped data and the player's folder, on real private folders.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/DataFolders.h"
+#include "support/Files.h"
+#include "support/ScopedEnvironment.h"
+#include "testing/FormRig.h"
+
+namespace {
+
+TEST(DataFolders, AnInstalledProgramIsOneInABinFolderWithItsDataBesideIt) {
+    PrivateFolder scratch;
+    const std::string root = scratch.Path().string() + "/";
+    const std::string installedData = MakePath(scratch.Path(), "usr/share/nibblox/");
+    MakePath(scratch.Path(), "usr/bin/");
+    MakePath(scratch.Path(), "build/src/ui/");
+    MakePath(scratch.Path(), "lonely/bin/");
+
+    EXPECT_EQ(nbx::InstalledDataFolder(root + "usr/bin/"), installedData);
+    EXPECT_EQ(nbx::InstalledDataFolder(root + "build/src/ui/"), std::nullopt);
+    EXPECT_EQ(nbx::InstalledDataFolder(root + "lonely/bin/"), std::nullopt);
+}
+
+TEST(DataFolders, AShippedFileIsTakenFromBesideTheProgramFirstThenFromTheDataFolder) {
+    PrivateFolder scratch;
+    const std::string bin = MakePath(scratch.Path(), "usr/bin/");
+    const std::string data = MakePath(scratch.Path(), "usr/share/nibblox/");
+    std::ofstream(data + "Nibblox.hlp") << "# Help\n";
+
+    EXPECT_EQ(nbx::DataFilePath(bin, "Nibblox.hlp"), data + "Nibblox.hlp");
+    // Missing everywhere: beside the program, where the viewer reports it missing.
+    EXPECT_EQ(nbx::DataFilePath(bin, "Other.hlp"), bin + "Other.hlp");
+    std::ofstream(bin + "Nibblox.hlp") << "# Help of a portable copy\n";
+    EXPECT_EQ(nbx::DataFilePath(bin, "Nibblox.hlp"), bin + "Nibblox.hlp");
+}
+
+TEST(DataFolders, ThePlayersFolderFollowsXdgDataHome) {
+    PrivateFolder scratch;
+    ScopedEnvironment home("XDG_DATA_HOME", scratch.Path().string());
+    EXPECT_EQ(nbx::PlayerDataFolder(), scratch.Path().string() + "/nibblox/");
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Where the score file is read and written: the choice from the situation, the situation as the
+// file system has it, and a player's scores surviving an installed program's restart.
+#include <fstream>
+#include <memory>
+
+#include "records/ScoreFilePlace.h"
+#include "support/Files.h"
+#include "support/RecordsFixture.h"
+#include "support/ScopedEnvironment.h"
+
+namespace {
+
+const std::string kExe = "/opt/game/bin/";
+const std::string kPlayer = "/home/ann/.local/share/nibblox/";
+const std::string kBeside = kExe + "Nibblox.ini";
+const std::string kPlayers = kPlayer + "Nibblox.ini";
+const std::string kFormer = "/opt/game/libexec/nibblox/Nibblox.ini";
+
+struct PlaceCase {
+    const char* situation;
+    bool installed, exeFolderWritable, besideReadable, besideWritable, playerFileExists;
+    std::string read, write;
+    std::string formerInstallFile = {};
+};
+
+TEST(ScoreFilePlace, ChosenFromTheSituation) {
+    const PlaceCase cases[] = {
+        // situation                                inst  dirW   besR   besW   player
+        {"portable copy with a writable file", false, false, true, true, false, kBeside, kBeside},
+        {"installed, with a writable file beside", true, true, true, true, true, kBeside, kBeside},
+        {"installed, first run", true, false, false, false, false, kPlayers, kPlayers},
+        {"installed, run by root", true, true, false, false, false, kPlayers, kPlayers},
+        {"installed, the player has a file", true, false, false, false, true, kPlayers, kPlayers},
+        {"installed, a read-only file beside", true, false, true, false, false, kBeside, kPlayers},
+        {"installed, both files", true, false, true, false, true, kPlayers, kPlayers},
+        {"build tree", false, true, false, false, false, kBeside, kBeside},
+        {"build tree, a read-only file", false, true, true, false, false, kBeside, kBeside},
+        {"unwritable copy, first run", false, false, false, false, false, kPlayers, kPlayers},
+        {"unwritable copy with a file", false, false, true, false, false, kBeside, kPlayers},
+        {"unwritable copy, both files", false, false, true, false, true, kPlayers, kPlayers},
+        // An earlier install's file in <prefix>/libexec/nibblox starts the player's ranking.
+        {"upgraded install", true, false, false, false, false, kFormer, kPlayers, kFormer},
+        {"upgraded, the player has a file", true, false, false, false, true, kPlayers, kPlayers,
+         kFormer},
+        {"upgraded, a file beside", true, false, true, false, false, kBeside, kPlayers, kFormer},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const ScoreFilePlace place =
+            ChooseScoreFilePlace({kExe, kPlayer, c.installed, c.exeFolderWritable, c.besideReadable,
+                                  c.besideWritable, c.playerFileExists, c.formerInstallFile});
+        EXPECT_EQ(place.readPath, c.read);
+        EXPECT_EQ(place.writePath, c.write);
+        EXPECT_EQ(place.Folder(), c.write == kBeside ? kExe : kPlayer);
+    }
+}
+
+// The facts read from real folders. Permissions do not stop root, so an unwritable folder is
+// left to the table above.
+TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
+    PrivateFolder scratch;
+    const std::string player = MakePath(scratch.Path(), "home/nibblox/");
+    const std::string prefixBin = MakePath(scratch.Path(), "usr/bin/");
+    MakePath(scratch.Path(), "usr/share/nibblox/");
+    const std::string buildTree = MakePath(scratch.Path(), "build/src/ui/");
+
+    const ScoreFileSituation build = FindScoreFileSituation(buildTree + "Nibblox", player);
+    EXPECT_FALSE(build.installed);
+    EXPECT_TRUE(build.exeFolderWritable);
+    EXPECT_FALSE(build.besideReadable);
+    EXPECT_EQ(build.exeFolder, buildTree);
+
+    const ScoreFileSituation installed = FindScoreFileSituation(prefixBin + "nibblox", player);
+    EXPECT_TRUE(installed.installed);
+    EXPECT_FALSE(installed.playerFileExists);
+
+    EXPECT_EQ(installed.formerInstallFile, "");
+    const std::string former = MakePath(scratch.Path(), "usr/libexec/nibblox/Nibblox.ini");
+    std::ofstream(former) << "HighScore=3\r\n";
+    EXPECT_EQ(FindScoreFileSituation(prefixBin + "nibblox", player).formerInstallFile,
+              prefixBin + "../libexec/nibblox/Nibblox.ini");
+
+    std::ofstream(prefixBin + "Nibblox.ini") << "HighScore=5\r\n";
+    std::ofstream(player + "Nibblox.ini") << "HighScore=7\r\n";
+    const ScoreFileSituation withFiles = FindScoreFileSituation(prefixBin + "nibblox", player);
+    EXPECT_TRUE(withFiles.besideReadable);
+    EXPECT_TRUE(withFiles.playerFileExists);
+}
+
+// An installed program keeps the player's scores in the player's data folder, made on the first
+// save, and finds them at the next start; nothing is written beside the program.
+class InstalledScoreFile : public RecordsFixture {
+  protected:
+    InstalledScoreFile() {
+        const std::string exe = MakePath(scratch_.Path(), "usr/bin/nibblox");
+        MakePath(scratch_.Path(), "usr/share/nibblox/");
+        app_ = std::make_unique<nbx::Application>(
+            nbx::ApplicationServices{dialogs_, help_, clock_, clock_, exe});
+        app_->Title = "Nibblox";
+    }
+    std::filesystem::path Beside() const { return scratch_.Path() / "usr/bin/Nibblox.ini"; }
+    std::filesystem::path Players() const { return scratch_.Path() / "data/nibblox/Nibblox.ini"; }
+
+    PrivateFolder scratch_;
+    ScopedEnvironment dataHome_{"XDG_DATA_HOME", (scratch_.Path() / "data").string()};
+};
+
+TEST_F(InstalledScoreFile, ScoresGoToThePlayersFolderAndComeBack) {
+    CreateForm();
+    Form().State.HighScore = 412;
+    SetRanking(EntriesScoring({398, 120, 90, 80, 70, 60, 50, 40, 30, 20}));
+    Form().mnSaveIni.Click();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(Beside()));
+    ASSERT_TRUE(std::filesystem::exists(Players()));
+
+    CreateForm();
+    EXPECT_EQ(Form().LabelHscore.Caption(), "412");
+    EXPECT_EQ(Places()[1], "0120  P2");
+    EXPECT_EQ(Form().ScoreFile().Folder(), Players().parent_path().string() + "/");
+}
+
+}  // namespace
