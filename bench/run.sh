@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/xvfb.sh
 nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}" "${NIBBLOX_SCREEN_PACKAGES[@]}"
 runs="${1:-10}"
 
@@ -30,15 +31,9 @@ bin=build/default
 work=$(mktemp -d)
 cp "$bin/src/ui/Nibblox" "$bin"/src/ui/Nibblox*.hlp "$work"
 
-display="${NIBBLOX_DISPLAY:-:$((90 + RANDOM % 100))}"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-sleep 1
+xvfb=
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+nibblox_start_xvfb 1024x768 "$work"
 
 # Prints "<microseconds to the window mapped> <peak resident KiB>" for one start of $1 whose
 # window is titled $2; a start that fails (the X server refused it) is tried again.

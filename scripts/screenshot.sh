@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/xvfb.sh
 nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}" "${NIBBLOX_SCREEN_PACKAGES[@]}"
 output="${1:-docs/screenshot.png}"
 mkdir -p "$(dirname "$output")"
@@ -16,13 +17,9 @@ cmake --build --preset default -j "$(nproc)" --target Nibblox >/dev/null
 work=$(mktemp -d)
 cp build/default/src/ui/Nibblox build/default/src/ui/Nibblox*.hlp "$work"
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$game" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM
-sleep 1
+xvfb= game=
+trap 'kill $game $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+nibblox_start_xvfb 640x480 "$work"
 
 "$work/Nibblox" >/dev/null 2>&1 &
 game=$!

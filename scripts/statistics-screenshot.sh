@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/xvfb.sh
 nibblox_ensure_packages "${NIBBLOX_BUILD_PACKAGES[@]}" "${NIBBLOX_SCREEN_PACKAGES[@]}"
 output="${1:-docs/statistics.png}"
 mkdir -p "$(dirname "$output")"
@@ -12,15 +13,9 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target nibblox_statistics_screenshot >/dev/null
 
 work=$(mktemp -d)
-display="${NIBBLOX_DISPLAY:-:$((90 + RANDOM % 100))}"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-sleep 1
+xvfb=
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+nibblox_start_xvfb 1280x800 "$work"
 
 build/default/tools/nibblox_statistics_screenshot "$output" "$work/game"
 echo "Screenshot written to $output"
