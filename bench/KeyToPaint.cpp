@@ -62,8 +62,11 @@ int main(int argc, char* argv[]) {
         form.mnStart.Click();
         std::vector<double> toPaint, toDone;
         for (int round = 0; round < 300; ++round) {
-            form.LBox1.Items.Clear();
-            for (int v : {5, 9, 12, 3, 5, 7, 1, 0, 15}) form.LBox1.Items.Add(std::to_string(v));
+            game::Column& first = form.State.Columns[0];
+            first.Clear();
+            for (int v : {5, 9, 12, 3, 5, 7, 1, 0, 15})
+                first.Append({game::ValueAt(v), form.State.NextSerial++});
+            form.ShowGame();
             QTest::qWait(2);  // let the refill paint and settle
             watch.painted = false;
             const Clock::time_point typed = Clock::now();

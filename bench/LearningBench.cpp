@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/Rules.h"
 #include "learning/Recorder.h"
 #include "learning/Store.h"
 #include "platform/Application.h"
-#include "testing/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "testing/ScriptedDialogs.h"
 #include "ui/NibbloxUnit.h"
 
 namespace {
@@ -23,6 +24,16 @@ fs::path PrivateDir(const char* what) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
+}
+
+// Adds `value` at the bottom of the window's first column as a tick would, with the game's next
+// serial, and tells `recorder` (when given) as the window tells its observer.
+void AddToFirstColumn(TNibbloxForm& form, int value, learning::Recorder* recorder) {
+    const game::Placed placed{0, {game::ValueAt(value), form.State.NextSerial++}};
+    form.State.Columns[0].Append(placed.entry);
+    form.ShowGame();
+    if (recorder != nullptr)
+        recorder->ValueAdded(placed, form.State);
 }
 
 // Pairs of judged inputs on a running game, one hit and one miss, with or without a recorder.
@@ -39,19 +50,20 @@ void BM_JudgedInput(benchmark::State& state) {
     recorder.OnGameRecorded = [](learning::GameRecord&&) {};
     if (observed)
         form->SetObserver(&recorder);
-    form->mnStart.Click();
-    for (const char* v : {"3", "9", "12", "1"}) form->LBox1.Items.Add(v);
+    learning::Recorder* const watching = observed ? &recorder : nullptr;
+    auto startGame = [&] {
+        form->mnStart.Click();
+        for (int value : {3, 9, 12, 1}) AddToFirstColumn(*form, value, watching);
+    };
+    startGame();
     int pairs = 0;
     for (auto _ : state) {
-        form->LBox1.Items.Add("5");
-        if (observed)
-            recorder.ValueAdded(0, 5);
-        form->JudgeInput(5);
-        form->JudgeInput(7);
+        AddToFirstColumn(*form, 5, watching);
+        form->JudgeInput(game::Answer::Of(game::ValueAt(5)));
+        form->JudgeInput(game::Answer::Of(game::ValueAt(7)));
         if (++pairs == 1000) {
             pairs = 0;
-            form->mnStart.Click();
-            for (const char* v : {"3", "9", "12", "1"}) form->LBox1.Items.Add(v);
+            startGame();
         }
     }
     state.SetItemsProcessed(2 * state.iterations());
@@ -79,20 +91,19 @@ void BM_WriteGameOf1000Answers(benchmark::State& state) {
     game.score = 1234;
     game.playTimeMs = 600'000;
     for (int i = 0; i < 900; ++i)
-        game.hits.push_back({static_cast<std::int8_t>(i % 16), 1, 400 + (i * 37) % 1500});
+        game.hits.push_back({game::ValueAt(i % 16), 1, 400 + (i * 37) % 1500});
     for (int i = 0; i < 100; ++i)
-        game.misses.push_back(
-            {i % 16,
-             {static_cast<std::int8_t>((i + 3) % 16), static_cast<std::int8_t>((i + 5) % 16),
-              static_cast<std::int8_t>((i + 9) % 16)}});
+        game.misses.push_back({game::Answer::FromNumber(i % 16),
+                               {game::ValueAt((i + 3) % 16), game::ValueAt((i + 5) % 16),
+                                game::ValueAt((i + 9) % 16)}});
     game.leftOver[3] = 4;
     if (!store.Open()) {
-        state.SkipWithError(store.LastError().c_str());
+        state.SkipWithError(store.LastError().reason.c_str());
         return;
     }
     for (auto _ : state) {
         if (!store.Save(game))
-            state.SkipWithError(store.LastError().c_str());
+            state.SkipWithError(store.LastError().reason.c_str());
     }
     fs::remove_all(dir);
 }

@@ -52,14 +52,16 @@ bool Generate(const std::string& path, const nbx::Clock& clock) {
         game.playTimeMs = 200'000;
         const int answers = 60 + static_cast<int>(next() % 340);
         for (int a = 0; a < answers; ++a) {
-            const auto value = static_cast<std::int8_t>(next() % 16);
+            const game::Value value = game::ValueAt(static_cast<int>(next() % 16));
             if (next() % 10 == 0)
-                game.misses.push_back({static_cast<int>(next() % 16), {value, -1, -1}});
+                game.misses.push_back(
+                    {game::Answer::FromNumber(static_cast<int>(next() % 16)), {value}});
             else
                 game.hits.push_back({value, 1, static_cast<int>(300 + next() % 2000 - g / 10)});
         }
         if (!store.Save(game)) {
-            std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), store.LastError().c_str());
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(learning::qt::StatisticsWindow::Describe(store.LastError())));
             return false;
         }
     }

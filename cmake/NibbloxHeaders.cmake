@@ -1,5 +1,5 @@
 # Each library gets an include root of its own that holds links to its public headers only, under
-# the folder name the code includes them by ("game/GameForm.h"). A target thus reaches the
+# the folder name the code includes them by ("game/Rules.h"). A target thus reaches the
 # headers of what it links and nothing else: an include that runs up a layer fails to compile.
 function(nibblox_public_headers target folder)
   set(root ${CMAKE_BINARY_DIR}/include/${target})

@@ -9,14 +9,20 @@
 #include <bit>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
+#include "game/Value.h"
 #include "learning/qt/StatisticsAttachment.h"
-#include "testing/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
 #include "platform/qt/FormWindow.h"
+#include "testing/ScriptedDialogs.h"
 #include "ui/NibbloxUnit.h"
 
 namespace {
+
+// The value the player misreads, and what it is read as.
+constexpr game::Value kMisread = game::ValueAt(13);
+constexpr game::Value kReadAs = game::ValueAt(11);
 
 // How long the player looks at a value before answering: more ones and the letters take longer.
 int ReadingMs(int value, int turn) {
@@ -35,27 +41,26 @@ class Player {
         QTest::mouseClick(window_.PeerWidget(form_.BitBtnStart), Qt::LeftButton);
         Settle();
         for (int given = 0; given < answers && form_.GameRunning();) {
-            nbx::ListBox* column = OldestColumn();
-            if (column == nullptr) {
+            const std::optional<game::Value> value = Oldest();
+            if (!value) {
                 clock_.FireNext();
                 Settle();
                 continue;
             }
-            const int value = std::stoi(column->Items[0]);
-            clock_.Advance(ReadingMs(value, turn_++));
+            clock_.Advance(ReadingMs(value->Number(), turn_++));
             Settle();
             if (!form_.GameRunning())
                 break;
             // 1101 read as B, as long as no B stands anywhere to be hit instead.
-            if (value == 13 && confusions_ < 5 && !AnyColumnHolds("11")) {
+            if (*value == kMisread && confusions_ < 5 && !AnyColumnHolds(kReadAs)) {
                 ++confusions_;
-                Type('B');
+                Type(kReadAs.HexDigit());
                 clock_.Advance(350);
                 Settle();
                 if (!form_.GameRunning())
                     break;
             }
-            Type("0123456789ABCDEF"[value]);
+            Type(value->HexDigit());
             ++given;
         }
         while (form_.GameRunning()) {
@@ -66,19 +71,22 @@ class Player {
     }
 
   private:
-    bool AnyColumnHolds(const std::string& text) {
-        for (nbx::ListBox* column : form_.Columns()) {
-            if (column->Items.IndexOf(text) >= 0)
-                return true;
+    bool AnyColumnHolds(game::Value value) const {
+        for (const game::Column& column : form_.State.Columns) {
+            for (const game::Entry& entry : column.Entries()) {
+                if (entry.value == value)
+                    return true;
+            }
         }
         return false;
     }
-    nbx::ListBox* OldestColumn() {
-        for (nbx::ListBox* column : form_.Columns()) {
-            if (column->Items.Count() > 0)
-                return column;
+    // The top value of the first column that holds one.
+    std::optional<game::Value> Oldest() const {
+        for (const game::Column& column : form_.State.Columns) {
+            if (!column.Empty())
+                return column[0].value;
         }
-        return nullptr;
+        return std::nullopt;
     }
     void Type(char key) {
         const auto code = static_cast<Qt::Key>(key);
@@ -115,33 +123,40 @@ int main(int argc, char* argv[]) {
     app.Title = "Nibblox";
     auto form = std::make_unique<TNibbloxForm>(app);
     form->SeedRandomWith(20261217);
-    learning::qt::StatisticsAttachment statistics(*form, (folder / "Nibblox.sqlite").string());
+    learning::qt::StatisticsAttachment statistics(app.GetClock(),
+                                                  (folder / "Nibblox.sqlite").string());
+    form->SetObserver(&statistics.Observer());
     form->ShowStatistics = [&statistics] { statistics.ShowWindow(); };
+    form->FlushStatistics = [&statistics] { statistics.Flush(); };
     int status = 0;
     {
         nbx::qt::FormWindow window(*form, app);
         window.ShowCentred();
         window.move(40, 40);
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        QApplication::setActiveWindow(&window);
-        (void)QTest::qWaitForWindowActive(&window);
-
-        Player player(*form, clock, window);
-        for (int answers : {30, 70, 140}) player.PlayGame(answers);
-
-        window.MenuAction(form->mnStats)->trigger();
-        QWidget* shown = statistics.Viewer().Window();
-        if (shown == nullptr || !QTest::qWaitForWindowExposed(shown)) {
+        if (!QTest::qWaitForWindowExposed(&window)) {
             status = 1;
         } else {
-            QTest::qWait(300);
-            if (!shown->grab().save(QString::fromLocal8Bit(argv[1])))
+            QApplication::setActiveWindow(&window);
+            (void)QTest::qWaitForWindowActive(&window);
+
+            Player player(*form, clock, window);
+            for (int answers : {30, 70, 140}) player.PlayGame(answers);
+
+            window.MenuAction(form->mnStats)->trigger();
+            QWidget* shown = statistics.Viewer().Window();
+            if (shown == nullptr || !QTest::qWaitForWindowExposed(shown)) {
                 status = 1;
-            std::printf("statistics window at %d,%d beside the game at %d,%d (%dx%d)\n", shown->x(),
-                        shown->y(), window.x(), window.y(), window.width(), window.height());
+            } else {
+                QTest::qWait(300);
+                if (!shown->grab().save(QString::fromLocal8Bit(argv[1])))
+                    status = 1;
+                std::printf("statistics window at %d,%d beside the game at %d,%d (%dx%d)\n",
+                            shown->x(), shown->y(), window.x(), window.y(), window.width(),
+                            window.height());
+            }
         }
     }
+    // The window goes first: closing it writes what the statistics still hold.
     form.reset();
     return status;
 }

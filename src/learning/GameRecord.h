@@ -2,28 +2,28 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/GameObserver.h"
+#include "game/Value.h"
 
 namespace learning {
 
-// No value: an inactive or empty column at a miss.
-constexpr std::int8_t kNoValue = -1;
-
-// One judged input that took at least one copy: the value and how long the player took to read it.
+// One judged answer that took at least one copy: the value and how long the player took to read
+// it.
 struct Hit {
-    std::int8_t value = 0;
+    game::Value value;
     std::int8_t copies = 0;  // copies removed, chained ones included
     std::int32_t readingMs = 0;
     bool operator==(const Hit&) const = default;
 };
 
-// One judged input that took nothing: what was typed (-1 for a key that is no hex digit) and the
-// oldest value of each active column at that moment, the values the player likely meant.
+// One judged answer that took nothing: what was typed and the oldest value of each active column
+// at that moment, the values the player likely meant (none for an inactive or empty column).
 struct Miss {
-    std::int32_t typed = 0;
-    std::array<std::int8_t, 3> intended{kNoValue, kNoValue, kNoValue};
+    game::Answer typed = game::Answer::NotAHexDigit();
+    std::array<std::optional<game::Value>, game::kColumns> intended{};
     bool operator==(const Miss&) const = default;
 };
 
@@ -31,13 +31,13 @@ struct Miss {
 struct GameRecord {
     long long startedAt = 0;  // calendar seconds
     long long endedAt = 0;
-    GameEnd end = GameEnd::Over;
+    game::GameEnd end = game::GameEnd::Over;
     std::int32_t level = 1;
     std::int32_t score = 0;
     std::int32_t playTimeMs = 0;
     std::vector<Hit> hits;
     std::vector<Miss> misses;
-    std::array<std::int32_t, 16> leftOver{};  // copies of each value in the columns at the end
+    std::array<std::int32_t, game::Value::kCount> leftOver{};  // copies of each value at the end
 
     std::int32_t Answers() const { return static_cast<std::int32_t>(hits.size() + misses.size()); }
     // Median reading time of the game's hits; -1 without hits.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/GameState.h"
-
 namespace learning {
 
 namespace {
@@ -12,38 +10,47 @@ constexpr std::size_t kExpectedAnswers = 4096;
 }  // namespace
 
 Recorder::Recorder(const nbx::Clock& clock) : clock_(clock) {
-    for (auto& column : columns_) column.reserve(kColumnCapacity + 1);
+    arrivals_.reserve(game::kColumns * game::kColumnCapacity);
 }
 
-void Recorder::GameStarted() {
+void Recorder::GameStarted(const game::Game& /*g*/) {
     current_ = GameRecord{};
     current_.hits.reserve(kExpectedAnswers);
     current_.misses.reserve(kExpectedAnswers);
     current_.startedAt = clock_.CalendarSeconds();
-    for (auto& column : columns_) column.clear();
+    arrivals_.clear();
     lastJudgedMs_ = clock_.SteadyMs();
     recording_ = true;
 }
 
-void Recorder::ValueAdded(int column, std::int32_t value) {
-    if (!recording_ || column < 0 || column > 2)
-        return;
-    columns_[static_cast<std::size_t>(column)].push_back(
-        {static_cast<std::int8_t>(value), clock_.SteadyMs()});
-}
-
-void Recorder::InputJudged(std::int32_t value, int hits, std::span<const RemovedCopy> removed,
-                           const GameState& state) {
+void Recorder::ValueAdded(const game::Placed& placed, const game::Game& /*g*/) {
     if (!recording_)
         return;
+    arrivals_.push_back({placed.entry.serial, clock_.SteadyMs()});
+}
+
+std::optional<long long> Recorder::TakeArrival(std::uint32_t serial) {
+    const auto found = std::ranges::find(arrivals_, serial, &Arrival::serial);
+    if (found == arrivals_.end())
+        return std::nullopt;
+    const long long at = found->atMs;
+    *found = arrivals_.back();
+    arrivals_.pop_back();
+    return at;
+}
+
+void Recorder::AnswerJudged(const game::Judged& judged, const game::Game& g) {
+    if (!recording_ || !judged.ran)
+        return;
     const long long now = clock_.SteadyMs();
-    if (hits == 0) {
+    if (judged.hits == 0) {
         // The oldest value of each active column: what the player was most likely reading.
         Miss miss;
-        miss.typed = value;
-        for (std::size_t k = 0; k < 3 && static_cast<std::int32_t>(k) < state.Level; ++k) {
-            if (!columns_[k].empty())
-                miss.intended[k] = columns_[k].front().value;
+        miss.typed = judged.answer;
+        for (int k = 0; k < game::kColumns; ++k) {
+            const game::Column& column = g.Columns[static_cast<std::size_t>(k)];
+            if (g.Active(k) && !column.Empty())
+                miss.intended[static_cast<std::size_t>(k)] = column[0].value;
         }
         current_.misses.push_back(miss);
     }
@@ -51,39 +58,33 @@ void Recorder::InputJudged(std::int32_t value, int hits, std::span<const Removed
     // The value could be read from the moment its earliest removed copy appeared, but time spent
     // on the previous answer does not count.
     long long shownSince = now;
-    int copies = 0;
-    for (const RemovedCopy& copy : removed) {
-        auto& column = columns_[static_cast<std::size_t>(copy.column)];
-        if (copy.index < 0 || static_cast<std::size_t>(copy.index) >= column.size())
-            continue;
-        const auto it = column.begin() + copy.index;
-        shownSince = std::min(shownSince, it->addedMs);
-        column.erase(it);
-        ++copies;
+    for (const game::Removed& copy : judged.Copies()) {
+        if (const auto arrived = TakeArrival(copy.entry.serial))
+            shownSince = std::min(shownSince, *arrived);
     }
-    if (hits > 0) {
+    const auto& value = judged.answer.Named();
+    if (judged.hits > 0 && value) {
         const long long since = std::max(shownSince, lastJudgedMs_);
-        current_.hits.push_back({static_cast<std::int8_t>(value), static_cast<std::int8_t>(copies),
+        current_.hits.push_back({*value, static_cast<std::int8_t>(judged.Copies().size()),
                                  static_cast<std::int32_t>(std::max(0LL, now - since))});
     }
     lastJudgedMs_ = now;
 }
 
-void Recorder::GameEnded(GameEnd how, const GameState& state) {
+void Recorder::GameEnded(game::GameEnd how, const game::Game& g) {
     if (!recording_)
         return;
     recording_ = false;
     current_.endedAt = clock_.CalendarSeconds();
     current_.end = how;
-    current_.level = state.Level;
-    current_.score = state.Score;
-    current_.playTimeMs = state.PlayTime;
-    for (const auto& column : columns_) {
-        for (const Copy& copy : column) {
-            if (copy.value >= 0 && copy.value < 16)
-                ++current_.leftOver[static_cast<std::size_t>(copy.value)];
-        }
+    current_.level = g.Level;
+    current_.score = g.Score;
+    current_.playTimeMs = g.PlayTime;
+    for (const game::Column& column : g.Columns) {
+        for (const game::Entry& entry : column.Entries())
+            ++current_.leftOver[static_cast<std::size_t>(entry.value.Number())];
     }
+    arrivals_.clear();
     GameRecord finished = std::move(current_);
     current_ = GameRecord{};
     if (OnGameRecorded)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "GameRecord.h"
@@ -11,36 +12,38 @@
 namespace learning {
 
 // Measures the games it watches, in memory: the reading time of every hit, what every miss
-// typed and likely meant, and what was left at the end. It follows the columns itself (which copy
-// came when), so the engine only reports what it did. A finished game goes to OnGameRecorded.
-class Recorder : public GameObserver {
+// typed and likely meant, and what was left at the end. It keeps no board of its own: only when
+// each value on the board arrived, by its serial number; everything else it reads from the
+// rules' outcomes and the game they pass. A finished game goes to OnGameRecorded.
+class Recorder : public game::GameObserver {
   public:
     explicit Recorder(const nbx::Clock& clock);
 
     // Receives each game once it has ended, however it ended.
     std::function<void(GameRecord&&)> OnGameRecorded;
 
-    void GameStarted() override;
-    void ValueAdded(int column, std::int32_t value) override;
-    void InputJudged(std::int32_t value, int hits, std::span<const RemovedCopy> removed,
-                     const GameState& state) override;
-    void GameEnded(GameEnd how, const GameState& state) override;
+    void GameStarted(const game::Game& g) override;
+    void ValueAdded(const game::Placed& placed, const game::Game& g) override;
+    void AnswerJudged(const game::Judged& judged, const game::Game& g) override;
+    void GameEnded(game::GameEnd how, const game::Game& g) override;
 
     // The game being recorded (empty between games).
     const GameRecord& Current() const { return current_; }
     bool Recording() const { return recording_; }
 
   private:
-    struct Copy {
-        std::int8_t value;
-        long long addedMs;
+    struct Arrival {
+        std::uint32_t serial;
+        long long atMs;
     };
+    // When the value with `serial` arrived, which is then forgotten; none when it is unknown.
+    std::optional<long long> TakeArrival(std::uint32_t serial);
 
     const nbx::Clock& clock_;
     bool recording_ = false;
     GameRecord current_;
-    std::array<std::vector<Copy>, 3> columns_;
-    long long lastJudgedMs_ = 0;  // the previous judged input, or the game's start
+    std::vector<Arrival> arrivals_;  // the values on the board, at most a full board's worth
+    long long lastJudgedMs_ = 0;     // the previous judged answer, or the game's start
 };
 
 }  // namespace learning

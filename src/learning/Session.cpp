@@ -29,15 +29,9 @@ void Session::Flush() {
     std::size_t written = 0;
     while (written < queued_.size() && store_.Save(queued_[written])) ++written;
     queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(written));
-    writeError_ = queued_.empty() ? std::string() : store_.LastError();
+    writeError_ = queued_.empty() ? StoreError{} : store_.LastError();
     if (OnWritten)
         OnWritten();
-}
-
-std::string Session::WriteProblem() const {
-    if (queued_.empty())
-        return {};
-    return std::to_string(queued_.size()) + " finished game(s) not saved yet: " + writeError_;
 }
 
 }  // namespace learning

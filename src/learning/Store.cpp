@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/FileAccess.h"
 
 namespace learning {
 
@@ -57,16 +62,28 @@ const char* const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
-const char* EndingName(GameEnd end) {
+const char* EndingName(game::GameEnd end) {
     switch (end) {
-        case GameEnd::Over:
+        case game::GameEnd::Over:
             return "over";
-        case GameEnd::Dropped:
+        case game::GameEnd::Dropped:
             return "dropped";
-        case GameEnd::Closed:
+        case game::GameEnd::Closed:
             return "closed";
     }
     return "over";
+}
+
+// The misses' and confusions' `typed` column: the value's number, or -1 for a key that is no
+// hexadecimal digit. The one place where an answer meets that number, both ways.
+constexpr long long kTypedNoHexDigit = -1;
+long long TypedColumn(const game::Answer& typed) {
+    return typed.Named() ? typed.Named()->Number() : kTypedNoHexDigit;
+}
+game::Answer AnswerFromTypedColumn(long long typed) {
+    return typed >= 0 && typed < game::Value::kCount
+               ? game::Answer::FromNumber(static_cast<int>(typed))
+               : game::Answer::NotAHexDigit();
 }
 
 bool IsDamage(int code) {
@@ -74,18 +91,13 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// A calendar time as text: in local time for the name of a file moved aside
-// ("20261217-052233"), in UTC for a CSV file, unambiguous in any time zone
-// ("2026-12-17T05:22:33Z").
-std::string FormatTime(long long seconds, bool local) {
+// A calendar time in UTC for a CSV file, unambiguous in any time zone ("2026-12-17T05:22:33Z").
+std::string UtcTime(long long seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm tm{};
-    if (local)
-        localtime_r(&t, &tm);
-    else
-        gmtime_r(&t, &tm);
+    gmtime_r(&t, &tm);
     char text[32];
-    std::strftime(text, sizeof text, local ? "%Y%m%d-%H%M%S" : "%Y-%m-%dT%H:%M:%SZ", &tm);
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return text;
 }
 
@@ -104,11 +116,18 @@ class Statement {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
     }
-    Statement& BindOptional(int index, int value) {
+    Statement& BindOptional(int index, long long value) {
         if (value < 0)
             sqlite3_bind_null(stmt_, index);
         else
             sqlite3_bind_int64(stmt_, index, value);
+        return *this;
+    }
+    Statement& Bind(int index, const std::optional<game::Value>& value) {
+        if (value)
+            sqlite3_bind_int64(stmt_, index, value->Number());
+        else
+            sqlite3_bind_null(stmt_, index);
         return *this;
     }
     Statement& Bind(int index, const char* text) {
@@ -154,9 +173,9 @@ void Store::Close() {
     db_ = nullptr;
 }
 
-bool Store::Fail(const std::string& what) {
+bool Store::Fail(StoreError::Step step) {
     lastCode_ = db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
-    lastError_ = what + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : "cannot open the file");
+    lastError_ = {step, path_, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(lastCode_)};
     return false;
 }
 
@@ -176,12 +195,12 @@ bool Store::Open() {
 }
 
 bool Store::OpenOnce(bool& damaged) {
-    lastError_.clear();
+    lastError_ = {};
     lastCode_ = SQLITE_OK;
     const int code =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        Fail("Cannot open " + path_);
+        Fail(StoreError::Step::Open);
         Close();
         return false;
     }
@@ -199,7 +218,7 @@ bool Store::Migrate(bool& damaged) {
     {
         Statement read(db_, "PRAGMA user_version");
         if (!read.Ok() || !read.Next()) {
-            Fail("Cannot read " + path_);
+            Fail(StoreError::Step::Read);
             damaged = IsDamage(lastCode_);
             return false;
         }
@@ -207,22 +226,21 @@ bool Store::Migrate(bool& damaged) {
     }
     if (version > kSchemaVersion) {
         lastCode_ = SQLITE_ERROR;
-        lastError_ = path_ + " was written by a newer Nibblox (layout " + std::to_string(version) +
-                     "); it is left as it is";
+        lastError_ = {StoreError::Step::NewerLayout, path_, {}, version};
         return false;
     }
     // WAL lets the window read while a game is written, and a second instance wait less; in WAL
     // mode NORMAL synchronisation cannot corrupt the file and spares a disk flush per game.
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
         !Exec("PRAGMA foreign_keys=ON")) {
-        Fail("Cannot prepare " + path_);
+        Fail(StoreError::Step::Prepare);
         damaged = IsDamage(lastCode_);
         return false;
     }
     if (version == kSchemaVersion)
         return true;
     if (!Exec("BEGIN IMMEDIATE"))
-        return Fail("Cannot upgrade " + path_);
+        return Fail(StoreError::Step::Upgrade);
     // Another instance may have set the tables up while this one waited for the lock.
     {
         Statement read(db_, "PRAGMA user_version");
@@ -230,13 +248,13 @@ bool Store::Migrate(bool& damaged) {
             version = static_cast<int>(read.Int(0));
     }
     if (version >= kSchemaVersion)
-        return Exec("COMMIT") || Fail("Cannot upgrade " + path_);
+        return Exec("COMMIT") || Fail(StoreError::Step::Upgrade);
     bool ok = true;
     for (int step = version; ok && step < kSchemaVersion; ++step) ok = Exec(kMigrations[step]);
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     ok = ok && Exec(setVersion.c_str()) && Exec("COMMIT");
     if (!ok) {
-        Fail("Cannot upgrade " + path_);
+        Fail(StoreError::Step::Upgrade);
         damaged = IsDamage(lastCode_);
         Exec("ROLLBACK");
     }
@@ -245,35 +263,41 @@ bool Store::Migrate(bool& damaged) {
 
 bool Store::MoveAside() {
     Close();
-    const std::string target = path_ + ".damaged-" + FormatTime(clock_.CalendarSeconds(), true);
-    std::error_code error;
-    std::filesystem::rename(path_, target, error);
-    if (error) {
-        lastError_ = "The damaged " + path_ + " cannot be moved aside: " + error.message();
+    std::string aside;
+    try {
+        aside = nbx::MoveAside(path_, ".damaged-" + nbx::FileTimeStamp(clock_.CalendarSeconds()));
+        // The journal files belong to the damaged file: they take its new name, never over
+        // another file. Left behind, a journal would be read into the new database.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::string journal = path_ + suffix;
+            std::error_code error;
+            if (!std::filesystem::exists(std::filesystem::symlink_status(journal, error)))
+                continue;
+            if (!nbx::RenameUnlessTaken(journal, aside + suffix))
+                nbx::MoveAside(journal, aside.substr(path_.size()));
+        }
+    } catch (const std::system_error& e) {
+        lastError_ = {StoreError::Step::MoveAside, aside.empty() ? path_ : aside, e.what()};
+        if (!aside.empty())
+            movedAside_ = aside;
         return false;
     }
-    // The journal files belong to the damaged file; they go with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (std::filesystem::exists(path_ + suffix, ignored))
-            std::filesystem::rename(path_ + suffix, target + suffix, ignored);
-    }
-    movedAside_ = target;
+    movedAside_ = aside;
     return true;
 }
 
 template <typename Body>
-bool Store::InTransaction(const char* what, Body body) {
+bool Store::InTransaction(StoreError::Step step, Body body) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!Open())
             return false;
         if (!Exec("BEGIN IMMEDIATE"))
-            return Fail(std::string(what) + " failed");
+            return Fail(step);
         if (body() && Exec("COMMIT")) {
-            lastError_.clear();
+            lastError_ = {};
             return true;
         }
-        Fail(std::string(what) + " failed");
+        Fail(step);
         Exec("ROLLBACK");
         if (!IsDamage(lastCode_))
             return false;
@@ -284,7 +308,7 @@ bool Store::InTransaction(const char* what, Body body) {
 }
 
 bool Store::Save(const GameRecord& game) {
-    return InTransaction("Saving the game", [&] {
+    return InTransaction(StoreError::Step::Save, [&] {
         Statement insertGame(db_,
                              "INSERT INTO games(started_at, ended_at, ending, level, score, "
                              "play_ms, answers, hits, misses, median_reading_ms) "
@@ -306,7 +330,7 @@ bool Store::Save(const GameRecord& game) {
             return false;
         const long long id = sqlite3_last_insert_rowid(db_);
 
-        std::array<long long, 16> hitsPerValue{}, missesPerValue{};
+        std::array<long long, game::Value::kCount> hitsPerValue{}, missesPerValue{};
         Statement insertHit(db_,
                             "INSERT INTO hits(game_id, value, copies, reading_ms) "
                             "VALUES (?1, ?2, ?3, ?4)");
@@ -314,13 +338,12 @@ bool Store::Save(const GameRecord& game) {
             return false;
         for (const Hit& hit : game.hits) {
             if (!insertHit.Bind(1, id)
-                     .Bind(2, hit.value)
+                     .Bind(2, hit.value.Number())
                      .Bind(3, hit.copies)
                      .Bind(4, hit.readingMs)
                      .Run())
                 return false;
-            if (hit.value >= 0 && hit.value < 16)
-                ++hitsPerValue[static_cast<std::size_t>(hit.value)];
+            ++hitsPerValue[static_cast<std::size_t>(hit.value.Number())];
         }
 
         Statement insertMiss(db_,
@@ -333,19 +356,21 @@ bool Store::Save(const GameRecord& game) {
         if (!insertMiss.Ok() || !countConfusion.Ok())
             return false;
         for (const Miss& miss : game.misses) {
-            insertMiss.Bind(1, id).Bind(2, miss.typed);
-            for (int k = 0; k < 3; ++k) insertMiss.BindOptional(3 + k, miss.intended[k]);
+            const long long typed = TypedColumn(miss.typed);
+            insertMiss.Bind(1, id).Bind(2, typed);
+            for (int k = 0; k < game::kColumns; ++k)
+                insertMiss.Bind(3 + k, miss.intended[static_cast<std::size_t>(k)]);
             if (!insertMiss.Run())
                 return false;
             // A value standing oldest in two columns was still meant only once.
-            std::set<int> intended;
-            for (std::int8_t value : miss.intended) {
-                if (value >= 0 && value < 16)
-                    intended.insert(value);
+            std::set<game::Value> intended;
+            for (const std::optional<game::Value>& value : miss.intended) {
+                if (value)
+                    intended.insert(*value);
             }
-            for (int value : intended) {
-                ++missesPerValue[static_cast<std::size_t>(value)];
-                if (!countConfusion.Bind(1, value).Bind(2, miss.typed).Run())
+            for (const game::Value value : intended) {
+                ++missesPerValue[static_cast<std::size_t>(value.Number())];
+                if (!countConfusion.Bind(1, value.Number()).Bind(2, typed).Run())
                     return false;
             }
         }
@@ -358,7 +383,7 @@ bool Store::Save(const GameRecord& game) {
                             "hits = hits + ?2, misses = misses + ?3, left_over = left_over + ?4");
         if (!insertLeft.Ok() || !addTotals.Ok())
             return false;
-        for (int value = 0; value < 16; ++value) {
+        for (int value = 0; value < game::Value::kCount; ++value) {
             const auto v = static_cast<std::size_t>(value);
             if (game.leftOver[v] > 0 &&
                 !insertLeft.Bind(1, id).Bind(2, value).Bind(3, game.leftOver[v]).Run())
@@ -379,7 +404,7 @@ bool Store::Load(Summary& summary) {
     if (!Open())
         return false;
     if (!Exec("BEGIN"))
-        return Fail("Reading the statistics failed");
+        return Fail(StoreError::Step::Load);
     bool ok = true;
     {
         Statement totals(db_,
@@ -394,7 +419,7 @@ bool Store::Load(Summary& summary) {
                              "LIMIT ?2");
         ok = ok && recentHits.Ok();
         std::vector<std::int32_t> times;
-        for (int value = 0; ok && value < 16; ++value) {
+        for (int value = 0; ok && value < game::Value::kCount; ++value) {
             recentHits.Bind(1, value).Bind(2, kRecentHitsPerValue);
             times.clear();
             while (recentHits.Next()) times.push_back(static_cast<std::int32_t>(recentHits.Int(0)));
@@ -408,12 +433,13 @@ bool Store::Load(Summary& summary) {
         Statement misses(db_, "SELECT value, misses FROM value_totals");
         ok = ok && misses.Ok();
         while (ok && misses.Next()) {
-            const long long value = misses.Int(0);
-            if (value >= 0 && value < 16)
-                summary.values[static_cast<std::size_t>(value)].misses = misses.Int(1);
+            if (const auto value = game::Value::From(static_cast<int>(misses.Int(0))))
+                summary.values[static_cast<std::size_t>(value->Number())].misses = misses.Int(1);
         }
         ok = ok && misses.Done();
 
+        // Only a hexadecimal digit typed is a confusion: a key that is no digit is kept as the
+        // number TypedColumn gives it, outside 0 to 15.
         Statement confusions(db_,
                              "SELECT intended, typed, count FROM confusions "
                              "WHERE typed BETWEEN 0 AND 15 ORDER BY count DESC, intended, typed "
@@ -422,9 +448,10 @@ bool Store::Load(Summary& summary) {
         if (ok)
             confusions.Bind(1, kTopConfusions);
         while (ok && confusions.Next()) {
-            summary.confusions.push_back({static_cast<std::int32_t>(confusions.Int(0)),
-                                          static_cast<std::int32_t>(confusions.Int(1)),
-                                          confusions.Int(2)});
+            const auto intended = game::Value::From(static_cast<int>(confusions.Int(0)));
+            const auto typed = AnswerFromTypedColumn(confusions.Int(1)).Named();
+            if (intended && typed)
+                summary.confusions.push_back({*intended, *typed, confusions.Int(2)});
         }
         ok = ok && confusions.Done();
 
@@ -445,18 +472,18 @@ bool Store::Load(Summary& summary) {
         std::reverse(summary.recentGames.begin(), summary.recentGames.end());
     }
     if (!ok) {
-        Fail("Reading the statistics failed");
+        Fail(StoreError::Step::Load);
         Exec("ROLLBACK");
         summary = Summary{};
         return false;
     }
     Exec("COMMIT");
-    lastError_.clear();
+    lastError_ = {};
     return true;
 }
 
 bool Store::Reset() {
-    return InTransaction("Resetting the statistics", [&] {
+    return InTransaction(StoreError::Step::Reset, [&] {
         return Exec(
             "DELETE FROM hits; DELETE FROM misses; DELETE FROM left_over; "
             "DELETE FROM confusions; DELETE FROM value_totals; DELETE FROM games;");
@@ -467,42 +494,43 @@ bool Store::ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv)
     Summary summary;
     if (!Load(summary))
         return false;
-    std::ofstream games(gamesCsv, std::ios::binary | std::ios::trunc);
-    std::ofstream values(valuesCsv, std::ios::binary | std::ios::trunc);
-    if (!games || !values) {
-        lastError_ = "Cannot write " + (games ? valuesCsv : gamesCsv);
-        return false;
-    }
+    // Both files are made in memory first; each then replaces its former file in one step.
+    std::ostringstream games;
     games << "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n";
     Statement rows(db_,
                    "SELECT started_at, ended_at, ending, level, score, play_ms, answers, hits, "
                    "misses, median_reading_ms FROM games ORDER BY id");
     if (!rows.Ok())
-        return Fail("Exporting the games failed");
+        return Fail(StoreError::Step::Export);
     while (rows.Next()) {
-        games << FormatTime(rows.Int(0), false) << ',' << FormatTime(rows.Int(1), false) << ','
-              << rows.Text(2) << ',' << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5)
-              << ',' << rows.Int(6) << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
+        games << UtcTime(rows.Int(0)) << ',' << UtcTime(rows.Int(1)) << ',' << rows.Text(2) << ','
+              << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5) << ',' << rows.Int(6)
+              << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
               << (rows.IsNull(9) ? "" : std::to_string(rows.Int(9))) << '\n';
     }
     if (!rows.Done())
-        return Fail("Exporting the games failed");
+        return Fail(StoreError::Step::Export);
 
+    std::ostringstream values;
     values << "value,binary,hex,median_reading_ms,recent_hits,misses\n";
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (int value = 0; value < 16; ++value) {
-        const ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
-        values << value << ',' << Nibble(value) << ',' << kHex[value] << ','
+    for (int number = 0; number < game::Value::kCount; ++number) {
+        const game::Value value = game::ValueAt(number);
+        const ValueFigures& figures = summary.values[static_cast<std::size_t>(number)];
+        values << number << ',' << value.Binary() << ',' << value.HexDigit() << ','
                << (figures.medianMs >= 0 ? std::to_string(figures.medianMs) : "") << ','
                << figures.samples << ',' << figures.misses << '\n';
     }
-    games.flush();
-    values.flush();
-    if (!games || !values) {
-        lastError_ = "Cannot write the exported files";
-        return false;
+
+    for (const auto& [path, bytes] :
+         {std::pair{&gamesCsv, games.str()}, std::pair{&valuesCsv, values.str()}}) {
+        try {
+            nbx::WriteFileAtomically(*path, bytes);
+        } catch (const std::runtime_error& e) {
+            lastError_ = {StoreError::Step::WriteExport, *path, e.what()};
+            return false;
+        }
     }
-    lastError_.clear();
+    lastError_ = {};
     return true;
 }
 

@@ -17,9 +17,36 @@ constexpr int kSchemaVersion = 1;
 // How long a write waits for another instance's transaction before it gives up.
 constexpr int kBusyTimeoutMs = 200;
 
+// What went wrong in a store's last operation: the step that failed, the file concerned and why,
+// in the words of SQLite or of the file system. The statistics window words it for the player.
+struct StoreError {
+    enum class Step {
+        None,         // nothing went wrong
+        Open,         // the database file cannot be opened or created
+        Read,         // it opened, but its layout version cannot be read
+        Prepare,      // its journal and checks cannot be set up
+        Upgrade,      // its tables cannot be created or upgraded
+        NewerLayout,  // a newer Nibblox wrote it (`layout`); it is left as it is
+        MoveAside,    // it is damaged and cannot be moved aside
+        Save,         // a finished game cannot be written
+        Load,         // the figures cannot be read
+        Reset,        // the games cannot be removed
+        Export,       // the games cannot be read for the export
+        WriteExport,  // an exported file cannot be written (`file`)
+    };
+    Step step = Step::None;
+    std::string file;
+    std::string reason;
+    int layout = 0;
+
+    bool Failed() const { return step != Step::None; }
+    bool operator==(const StoreError&) const = default;
+};
+
 // The games kept in one SQLite file. Every operation reports failure by its result and
 // LastError, never by an exception, so a broken database never reaches the game. A file that is
-// no database, or a damaged one, is moved aside as "<file>.damaged-<date>" and a new one begun.
+// no database, or a damaged one, is moved aside as "<file>.damaged-<date>" (never over another
+// file) with its journal files, and a new one begun.
 class Store {
   public:
     Store(std::string path, const nbx::Clock& clock);
@@ -36,12 +63,13 @@ class Store {
     bool Load(Summary& summary);
     // Removes every game (the file and its tables stay).
     bool Reset();
-    // Writes the games to `gamesCsv` and the per-value figures to `valuesCsv`.
+    // Writes the games to `gamesCsv` and the per-value figures to `valuesCsv`, each file whole
+    // or not at all.
     bool ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv);
 
     const std::string& Path() const { return path_; }
-    // What went wrong in the last operation; empty when it succeeded.
-    const std::string& LastError() const { return lastError_; }
+    // What went wrong in the last operation; no step when it succeeded.
+    const StoreError& LastError() const { return lastError_; }
     // Where a damaged file was moved this run; empty when none was.
     const std::string& MovedAside() const { return movedAside_; }
 
@@ -50,16 +78,17 @@ class Store {
     bool Migrate(bool& damaged);
     void Close();
     bool MoveAside();
-    bool Fail(const std::string& what);
+    // Notes that `step` failed, with SQLite's reason; false.
+    bool Fail(StoreError::Step step);
     bool Exec(const char* sql);
     // Runs `body` in one transaction; on a damaged file moves it aside and tries once more.
     template <typename Body>
-    bool InTransaction(const char* what, Body body);
+    bool InTransaction(StoreError::Step step, Body body);
 
     std::string path_;
     const nbx::Clock& clock_;
     sqlite3* db_ = nullptr;
-    std::string lastError_;
+    StoreError lastError_;
     std::string movedAside_;
     int lastCode_ = 0;
 };

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "game/Value.h"
 
 namespace learning {
 
@@ -27,8 +28,8 @@ struct ValueFigures {
 
 // A value read as another, and how often.
 struct Confusion {
-    std::int32_t intended = 0;
-    std::int32_t typed = 0;
+    game::Value intended;
+    game::Value typed;
     std::int64_t count = 0;
     bool operator==(const Confusion&) const = default;
 };
@@ -54,15 +55,10 @@ struct Totals {
 
 // What the statistics window shows.
 struct Summary {
-    std::array<ValueFigures, 16> values{};
-    std::vector<Confusion> confusions;   // most frequent first
-    std::vector<GamePoint> recentGames;  // oldest first
+    std::array<ValueFigures, game::Value::kCount> values{};  // by value
+    std::vector<Confusion> confusions;                       // most frequent first
+    std::vector<GamePoint> recentGames;                      // oldest first
     Totals totals;
 };
-
-// "1101 read as B (7x)".
-std::string DescribeConfusion(const Confusion& confusion);
-// "1101": the four binary digits of a value from 0 to 15.
-std::string Nibble(std::int32_t value);
 
 }  // namespace learning

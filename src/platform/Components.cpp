@@ -90,7 +90,7 @@ Canvas& ListBox::GetCanvas() const {
 std::vector<std::string> ListBox::ItemReadings() const {
     std::vector<std::string> readings;
     for (int i = 0; i < Items.Count(); ++i)
-        readings.push_back(ItemReading ? ItemReading(Items[i]) : Items[i]);
+        readings.push_back(ItemReading ? ItemReading(i) : Items[i]);
     return readings;
 }
 

@@ -205,8 +205,8 @@ class ListBox : public Control {
     Canvas& GetCanvas() const;
     // Raised when the items change, so that the binding repaints.
     std::function<void()> OnItemsChanged;
-    // How a screen reader reads an item: the item's text when unset.
-    std::function<std::string(const std::string& item)> ItemReading;
+    // How a screen reader reads the item at an index: the item's text when unset.
+    std::function<std::string(int index)> ItemReading;
     // Every item as a screen reader reads it, top (oldest) first.
     std::vector<std::string> ItemReadings() const;
 

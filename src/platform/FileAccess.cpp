@@ -281,29 +281,44 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     SyncFolder(FolderOf(target.path));
 }
 
+namespace {
+
+// Renames `path` to `target` unless `target` is taken: 0 when renamed, EEXIST when taken, the
+// error number otherwise.
+int RenameWithoutReplacing(const std::string& path, const std::string& target) {
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without RENAME_NOREPLACE: look first, then rename.
+    struct stat taken = {};
+    if (lstat(target.c_str(), &taken) == 0)
+        return EEXIST;
+    return rename(path.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 std::string MoveAside(const std::string& path, const std::string& suffix) {
-    auto fail = [&](int error) -> std::string {
-        throw std::system_error(error, std::generic_category(),
-                                "Cannot move aside \"" + path + "\"");
-    };
+    int error = EEXIST;
     for (int n = 1; n <= 100; ++n) {
         const std::string aside = path + suffix + (n == 1 ? "" : "-" + std::to_string(n));
         // Never over another file: a name that is taken is skipped.
-        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+        error = RenameWithoutReplacing(path, aside);
+        if (error == 0)
             return aside;
-        if (errno == EEXIST)
-            continue;
-        if (errno != EINVAL && errno != ENOSYS)
-            return fail(errno);
-        // A file system without RENAME_NOREPLACE: look first, then rename.
-        struct stat taken = {};
-        if (lstat(aside.c_str(), &taken) == 0)
-            continue;
-        if (rename(path.c_str(), aside.c_str()) == 0)
-            return aside;
-        return fail(errno);
+        if (error != EEXIST)
+            break;
     }
-    return fail(EEXIST);
+    throw std::system_error(error, std::generic_category(), "Cannot move aside \"" + path + "\"");
+}
+
+bool RenameUnlessTaken(const std::string& path, const std::string& target) {
+    const int error = RenameWithoutReplacing(path, target);
+    if (error != 0 && error != EEXIST)
+        throw std::system_error(error, std::generic_category(),
+                                "Cannot rename \"" + path + "\" to \"" + target + "\"");
+    return error == 0;
 }
 
 void RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds minAge) {

@@ -37,6 +37,11 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // std::system_error with the system's error code when it cannot be renamed.
 std::string MoveAside(const std::string& path, const std::string& suffix);
 
+// Renames whatever is at `path` to `target` unless `target` is taken: true when it was renamed,
+// false when something is at `target` (nothing changes then). Throws std::system_error with the
+// system's error code when it cannot be renamed for another reason.
+bool RenameUnlessTaken(const std::string& path, const std::string& target);
+
 // Removes the temporary files that WriteFileAtomically leaves for `path` when the program is
 // killed between writing and renaming: files of this user in the folder of `path`, named as those
 // temporary files are, last changed more than `minAge` ago. Failures are ignored.

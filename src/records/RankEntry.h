@@ -24,6 +24,12 @@ std::int32_t RankEntryScore(const std::string& entry);
 // A rank entry: the ranked score zero-padded to four digits, two blanks, the name unchanged.
 std::string MakeRankEntry(std::int32_t score, const std::string& name);
 
+// One entry that this run inserted into the ranking, in the order of the insertions.
+struct RankInsertion {
+    std::int32_t Score = 0;
+    std::string Name;
+};
+
 // The first place (1 to RankMax) of `entries`, place 1 first, whose entry scores lower than
 // `score` as the ranking records it; none if no place does. Entries below place RankMax are never
 // looked at.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RankEntry.h"
 #include "ScoreFile.h"
 #include "platform/FileAccess.h"
 
@@ -13,12 +14,6 @@
 
 // The canonical file is under 1 KB; anything above this is no score file of ours.
 inline constexpr std::size_t kScoreFileMaxBytes = 1024 * 1024;
-
-// One entry that this run inserted into the ranking, in the order of the insertions.
-struct RankInsertion {
-    std::int32_t Score = 0;
-    std::string Name;
-};
 
 // What the load saw of the file, kept for the save.
 struct LoadedScoreFile {

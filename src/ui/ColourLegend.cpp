@@ -16,18 +16,18 @@ std::string HtmlColour(nbx::TColor colour) {
 }  // namespace
 
 std::string ColourLegendHtml() {
-    static const char* const kHexDigits = "0123456789ABCDEF";
     std::string html = "<table cellspacing=\"2\" cellpadding=\"4\">";
     // Laid out like the keypad: 0 1 2 3 / 4 5 6 7 / 8 9 A B / C D E F.
     for (int row = 0; row < 4; ++row) {
         html += "<tr>";
         for (int v = row * 4; v < row * 4 + 4; ++v) {
+            const game::Value value = game::ValueAt(v);
             // Readable digits on the value's own colour; 10 to 15 underlined, as in high contrast.
-            const ValueLook& look = HighContrastLookOf(v);
+            const ValueLook& look = HighContrastLookOf(value);
             const std::string digits = look.underlined ? "<u>" + look.digits + "</u>" : look.digits;
             html += "<td bgcolor=\"" + HtmlColour(look.background) + "\"><font color=\"" +
-                    HtmlColour(look.text) + "\"><tt><b>" + digits + "</b></tt> = " + kHexDigits[v] +
-                    "</font></td>";
+                    HtmlColour(look.text) + "\"><tt><b>" + digits +
+                    "</b></tt> = " + value.HexDigit() + "</font></td>";
         }
         html += "</tr>";
     }

@@ -11,29 +11,30 @@ constexpr int kUnderlineInset = 2;
 
 }  // namespace
 
-void TNibbloxForm::LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect) {
-    DrawBinItem(Control, Index, mnNoColor.Checked(), Rect);
+void TNibbloxForm::LBox1DrawItem(nbx::ListBox& /*Control*/, int Index, nbx::Rect Rect) {
+    DrawBinItem(0, Index, mnNoColor.Checked(), Rect);
 }
-void TNibbloxForm::LBox2DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect) {
-    DrawBinItem(Control, Index, mnNoColor.Checked(), Rect);
+void TNibbloxForm::LBox2DrawItem(nbx::ListBox& /*Control*/, int Index, nbx::Rect Rect) {
+    DrawBinItem(1, Index, mnNoColor.Checked(), Rect);
 }
-void TNibbloxForm::LBox3DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect) {
-    DrawBinItem(Control, Index, mnNoColor.Checked(), Rect);
+void TNibbloxForm::LBox3DrawItem(nbx::ListBox& /*Control*/, int Index, nbx::Rect Rect) {
+    DrawBinItem(2, Index, mnNoColor.Checked(), Rect);
 }
 
-void TNibbloxForm::DrawBinItem(nbx::ListBox& listBox, int index, bool noColor, nbx::Rect rect) {
+void TNibbloxForm::DrawBinItem(int column, int index, bool noColor, nbx::Rect rect) {
+    nbx::ListBox& listBox = *Columns()[static_cast<std::size_t>(column)];
     nbx::Canvas& canvas = listBox.GetCanvas();
-    const std::string& itemText = listBox.Items[index];
-    const std::int32_t value = ItemValue(itemText);
-    // Only the tick writes items, always 0 to 15; anything else shows its own text on silver.
-    if (noColor || value < 0) {
+    const std::optional<game::Value> value = State.At(column, index);
+    // Every item stands for a value of the game; one that does not (the design's samples before
+    // the window is created) shows its own text on silver.
+    if (noColor || !value) {
         canvas.SetBrushColor(nbx::clSilver);
         canvas.SetFontColor(nbx::clBlack);
-        canvas.TextRect(rect, rect.Left, rect.Top, ItemDigits(itemText));
+        canvas.TextRect(rect, rect.Left, rect.Top, value ? value->Binary() : listBox.Items[index]);
         return;
     }
     const ValueLook& look =
-        mnHighContrast.Checked() ? HighContrastLookOf(value) : ColourLookOf(value);
+        mnHighContrast.Checked() ? HighContrastLookOf(*value) : ColourLookOf(*value);
     canvas.SetBrushColor(look.background);
     // TextRect fills the same rectangle again with the same brush, so nothing shows twice; the
     // fill keeps the item in its colour whatever a canvas's TextRect paints itself.

@@ -1,47 +1,35 @@
 // Typed characters and keypad clicks become answers during a game; between games the keypad
-// previews a value's binary digits, and No Color can be switched.
+// previews a value's binary digits, and the options can be switched.
 #include "NibbloxUnit.h"
-#include "ValueLook.h"
-#include "platform/Conversions.h"
-
-namespace {
-
-// The value of a hexadecimal digit (either case), or -1 for any other character.
-std::int32_t HexValueOf(char key) {
-    const char c = nbx::UpCase(key);
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 void TNibbloxForm::FormKeyPress(nbx::Component& /*Sender*/, char& Key) {
     if (!GameRunning())
         return;
-    JudgeInput(HexValueOf(Key));
+    JudgeInput(game::Answer::FromKey(Key));
 }
 
 void TNibbloxForm::SpdBtn0Click(nbx::Component& Sender) {
     if (!GameRunning())
         return;
-    JudgeInput(Sender.Tag());
+    JudgeInput(game::Answer::FromNumber(Sender.Tag()));
 }
 
 void TNibbloxForm::SpdBtn0MouseDown(nbx::Component& Sender, nbx::MouseButton /*Button*/, int /*X*/,
                                     int /*Y*/) {
     if (GameRunning())
         return;
-    LabelChar.SetCaption(BinaryDigits(Sender.Tag()));
+    preview_ = game::Value::From(Sender.Tag());
+    ShowGame();
 }
 
 void TNibbloxForm::SpdBtn0MouseUp(nbx::Component& /*Sender*/, nbx::MouseButton /*Button*/,
                                   int /*X*/, int /*Y*/) {
     if (GameRunning())
         return;
-    LabelChar.SetCaption("(^^ )");
+    // The release always leaves the happy face, whatever the finished game left.
+    preview_.reset();
+    State.CurrentFace = game::Face::Happy;
+    ShowGame();
 }
 
 void TNibbloxForm::mnNoColorClick(nbx::Component& /*Sender*/) {
@@ -57,5 +45,6 @@ void TNibbloxForm::mnHighContrastClick(nbx::Component& /*Sender*/) {
 }
 
 void TNibbloxForm::mnRensaClick(nbx::Component& /*Sender*/) {
-    mnRensa.SetChecked(!mnRensa.Checked());
+    State.Rensa = !State.Rensa;
+    ShowGame();
 }

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include "NibbloxUnit.h"
-#include "ValueLook.h"
 #include "platform/Translate.h"
 
 namespace {
@@ -20,12 +19,6 @@ void PlaceLabel(nbx::Label& label, nbx::Control& parent, int left, int top, int 
     label.SetParent(&parent);
     label.SetBounds(left, top, width, height);
     label.SetCaption(nbx::Tr("NibbloxForm", caption));
-}
-
-const char* HexDigitCaption(int value) {
-    static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                          "8", "9", "A", "B", "C", "D", "E", "F"};
-    return kDigits[value];
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ void TNibbloxForm::BuildLayout() {
         nbx::SpeedButton& button = *KeypadButtons()[static_cast<std::size_t>(v)];
         button.SetParent(&PanelKey);
         button.SetTag(v);
-        button.SetCaption(HexDigitCaption(v));
+        button.SetCaption(std::string(1, game::ValueAt(v).HexDigit()));
         button.SetBounds(24 * (v % 4), 24 * (v / 4), 23, 23);
         button.SetFont(Gothic(16, true));
     }
@@ -194,7 +187,10 @@ void TNibbloxForm::NameForScreenReaders() {
         control.SetAccessibleName(nbx::Tr("NibbloxForm", name));
     }
     // A column reads as what it shows: each value's four binary digits.
-    for (nbx::ListBox* column : Columns()) {
-        column->ItemReading = ItemDigits;
+    for (int k = 0; k < game::kColumns; ++k) {
+        Columns()[static_cast<std::size_t>(k)]->ItemReading = [this, k](int index) {
+            const std::optional<game::Value> value = State.At(k, index);
+            return value ? value->Binary() : Columns()[static_cast<std::size_t>(k)]->Items[index];
+        };
     }
 }

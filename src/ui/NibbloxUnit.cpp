@@ -1,6 +1,10 @@
 #include "NibbloxUnit.h"
 
-TNibbloxForm::TNibbloxForm(nbx::Application& app) : RecordsForm(app) {
+TNibbloxForm::TNibbloxForm(nbx::Application& app)
+    : nbx::Form("NibbloxForm"), Timer1("Timer1", app.Timers()), app_(app) {
+    // Idle at the base interval until Start.
+    Timer1.SetEnabled(State.Running);
+    Timer1.SetInterval(State.Interval);
     BuildLayout();
     WireEvents();
     App().HelpInsertTexts[kColourLegendInsert] = ColourLegendHtml();
@@ -25,6 +29,7 @@ std::array<nbx::SpeedButton*, 16> TNibbloxForm::KeypadButtons() {
 void TNibbloxForm::WireEvents() {
     OnCreate = [this](nbx::Component& s) { FormCreate(s); };
     OnDestroy = [this](nbx::Component& s) { FormDestroy(s); };
+    Timer1.OnTimer = [this](nbx::Component& s) { Timer1Timer(s); };
 
     auto keyPress = [this](nbx::Component& s, char& key) { FormKeyPress(s, key); };
     OnKeyPress = keyPress;
@@ -49,6 +54,9 @@ void TNibbloxForm::WireEvents() {
     auto start = [this](nbx::Component& s) { mnStartClick(s); };
     BitBtnStart.OnClick = start;
     mnStart.OnClick = start;
+    mnRankDisp.OnClick = [this](nbx::Component& s) { mnRankDispClick(s); };
+    mnLoadIni.OnClick = [this](nbx::Component& s) { mnLoadIniClick(s); };
+    mnSaveIni.OnClick = [this](nbx::Component& s) { mnSaveIniClick(s); };
     mnQuit.OnClick = [this](nbx::Component& s) { mnQuitClick(s); };
     mnNoColor.OnClick = [this](nbx::Component& s) { mnNoColorClick(s); };
     mnHighContrast.OnClick = [this](nbx::Component& s) { mnHighContrastClick(s); };
@@ -60,14 +68,7 @@ void TNibbloxForm::WireEvents() {
 
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
     mnLoadIni.Click();
-    for (nbx::ListBox* column : Columns()) column->Items.Clear();
-    ColourColumns(1);
+    // Empties the columns of the design's samples and colours them for level 1.
+    ShowGame();
     SeedRandom();
-}
-
-void TNibbloxForm::FormDestroy(nbx::Component& /*Sender*/) {
-    ReportCloseDuringGame();
-    RecordUnfinishedGame();
-    mnSaveIni.Click();
-    RankList.reset();
 }

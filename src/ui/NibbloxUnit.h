@@ -2,35 +2,64 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "game/GameObserver.h"
+#include "game/Random.h"
+#include "game/Rules.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Components.h"
-#include "records/RecordsForm.h"
+#include "platform/Form.h"
+#include "records/Ranking.h"
+#include "records/ScoreFilePlace.h"
+#include "records/ScoreFileStore.h"
 
 // The main window: header, three columns, keypad, START button, face, status line and menus.
-// Constructing it runs FormCreate; destroying it runs FormDestroy, each under the application's
-// guard.
-class TNibbloxForm : public RecordsForm {
+// It holds the game as plain state: every handler applies a rule to it and then shows it, and
+// one place (ShowGame) writes every control the game decides. Constructing the window runs
+// FormCreate; destroying it runs FormDestroy, each under the application's guard.
+class TNibbloxForm : public nbx::Form {
   public:
     explicit TNibbloxForm(nbx::Application& app);
     ~TNibbloxForm() override;
 
-    // Menus (the game's own items live in the base classes).
+    // The game of this run.
+    game::Game State;
+    // The ranking, loaded with the score file at creation.
+    Ranking RankList;
+
+    // Menus.
     nbx::MenuItem MainMenu{"MainMenu"};
     nbx::MenuItem mnGame{"mnGame"};
     nbx::MenuItem mnStart{"mnStart"};
+    nbx::MenuItem mnRankDisp{"mnRankDisp"};
     nbx::MenuItem mnStats{"mnStats"};
     nbx::MenuItem mnQuit{"mnQuit"};
+    nbx::MenuItem mnDo{"mnDo"};
+    nbx::MenuItem mnLoadIni{"mnLoadIni"};
+    nbx::MenuItem mnSaveIni{"mnSaveIni"};
     nbx::MenuItem mnOption{"mnOption"};
     nbx::MenuItem mnNoColor{"mnNoColor"};
-    nbx::MenuItem mnHelp{"mnHelp"};
-    nbx::MenuItem mnAbout{"mnAbout"};
-    nbx::MenuItem mnUsage{"mnUsage"};
     // Option > High Contrast: black or white digits, whichever reads better, and 10 to 15
     // underlined; off at start, switched only between games, not saved.
     nbx::MenuItem mnHighContrast{"mnHighContrast"};
+    nbx::MenuItem mnRensa{"mnRensa"};
+    nbx::MenuItem mnHelp{"mnHelp"};
+    nbx::MenuItem mnAbout{"mnAbout"};
+    nbx::MenuItem mnUsage{"mnUsage"};
+
+    // The game's controls.
+    nbx::ListBox LBox1{"LBox1"};
+    nbx::ListBox LBox2{"LBox2"};
+    nbx::ListBox LBox3{"LBox3"};
+    nbx::Timer Timer1;
+    nbx::Label LabelChar{"LabelChar"};
+    nbx::Label LabelScore{"LabelScore"};
+    nbx::Label LabelPtime{"LabelPtime"};
+    nbx::Label LabelHscore{"LabelHscore"};
+    nbx::StatusBar StsBar{"StsBar"};
 
     nbx::Panel PanelHead{"PanelHead"};
     nbx::Label Label1{"Label1"};
@@ -44,12 +73,31 @@ class TNibbloxForm : public RecordsForm {
     nbx::Edit EdScore{"EdScore"};
     nbx::Button BitBtnStart{"BitBtnStart"};
 
+    std::array<nbx::ListBox*, 3> Columns() { return {&LBox1, &LBox2, &LBox3}; }
     // The keypad buttons in value order.
     std::array<nbx::SpeedButton*, 16> KeypadButtons();
+    nbx::Application& App() const { return app_; }
 
     // Creation and destruction.
     void FormCreate(nbx::Component& Sender);
     void FormDestroy(nbx::Component& Sender);
+
+    // The game: Start, the tick and the judge.
+    void mnStartClick(nbx::Component& Sender);
+    void Timer1Timer(nbx::Component& Sender);
+    // Judges one answer while a game runs.
+    void JudgeInput(game::Answer answer);
+    // A game runs exactly while the timer is enabled, which always follows the game's state.
+    bool GameRunning() const { return Timer1.Enabled(); }
+
+    // Seeds the random source from the calendar clock, in whole seconds.
+    void SeedRandom();
+    // Seeds the random source with a fixed value (tests and replays).
+    void SeedRandomWith(std::uint64_t seed) { random_.Seed(seed); }
+
+    // Writes every control the game decides from State: the columns and their colours, the
+    // labels, the status line and the timer.
+    void ShowGame();
 
     // Input.
     void FormKeyPress(nbx::Component& Sender, char& Key);
@@ -64,7 +112,24 @@ class TNibbloxForm : public RecordsForm {
     void LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect);
     void LBox2DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect);
     void LBox3DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect);
-    void DrawBinItem(nbx::ListBox& listBox, int index, bool noColor, nbx::Rect rect);
+    void DrawBinItem(int column, int index, bool noColor, nbx::Rect rect);
+
+    // The ranking and the score file.
+    // Shows the ten places in a message box.
+    void mnRankDispClick(nbx::Component& Sender);
+    // Reads the score file into the high score and the ranking; the defaults when it cannot
+    // be read.
+    void mnLoadIniClick(nbx::Component& Sender);
+    // Writes the high score and the ranking to the score file. When another copy of the game
+    // saved since the load, this run's new entries join that copy's instead. A file that could
+    // not be read is first moved aside, and the player is told where it went. Throws when the
+    // file cannot be written; the former file then stays as it was.
+    void mnSaveIniClick(nbx::Component& Sender);
+    // Records a game still running under the name "????", without a dialog.
+    void RecordUnfinishedGame();
+    // Where the score file is read and written: decided on first use, at the window's creation,
+    // and kept for the run. Its folder is where the player's other files for the game belong.
+    const ScoreFilePlace& ScoreFile() const;
 
     // Commands.
     void mnQuitClick(nbx::Component& Sender);
@@ -72,13 +137,30 @@ class TNibbloxForm : public RecordsForm {
     void mnUsageClick(nbx::Component& Sender);
     void mnStatsClick(nbx::Component& Sender);
 
-    // Opens the statistics window; set by whoever keeps the statistics (none in a bare window).
+    // The statistics, when the run keeps them (none in a bare window): who watches the games,
+    // how their window opens, and how what they hold is written when the window closes.
+    void SetObserver(game::GameObserver* observer) { observer_ = observer; }
     std::function<void()> ShowStatistics;
+    std::function<void()> FlushStatistics;
 
   private:
     void BuildLayout();
     void NameForScreenReaders();
     void WireEvents();
+    // The tick's last step at game over: a score that earns a place is asked for a name,
+    // inserted and shown.
+    void OfferRanking();
+    // Tells the observer, if any, that the running game stopped.
+    void ReportGameEnd(game::GameEnd how);
+
+    nbx::Application& app_;
+    game::Random random_;
+    game::GameObserver* observer_ = nullptr;
+    // The value whose binary digits a held keypad button shows between games.
+    std::optional<game::Value> preview_;
+    mutable std::optional<ScoreFilePlace> scoreFilePlace_;
+    // What the load saw of the score file, for the save.
+    LoadedScoreFile loadedFile_;
 };
 
 // The window's own colour (light green) and the help file the Help command opens.

@@ -44,14 +44,17 @@ int main(int argc, char* argv[]) {
         const std::string dataFolder = NibbloxForm->ScoreFile().Folder();
         QDir().mkpath(QString::fromStdString(dataFolder));
         statistics = std::make_unique<learning::qt::StatisticsAttachment>(
-            *NibbloxForm, dataFolder + learning::kDatabaseFileName);
+            Application.GetClock(), dataFolder + learning::kDatabaseFileName);
+        NibbloxForm->SetObserver(&statistics->Observer());
         NibbloxForm->ShowStatistics = [&statistics] { statistics->ShowWindow(); };
+        NibbloxForm->FlushStatistics = [&statistics] { statistics->Flush(); };
         Application.Run();
     } catch (const std::exception& e) {
         Application.ShowException(e);
     }
-    // Destroying the window runs FormDestroy, which saves the score file while Qt is still
-    // there to report a failure; then the statistics write a game the close cut short.
+    // Destroying the window runs FormDestroy, which has the statistics write what they hold
+    // (a game the close cut short too) and saves the score file while Qt is still there to
+    // report a failure; only then may the statistics go.
     NibbloxForm.reset();
     statistics.reset();
     return 0;

@@ -1,62 +1,119 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
-#include "support/GameHelpers.h"
+#include "game/Boards.h"
+#include "game/Random.h"
+#include "game/Rules.h"
 
 namespace {
 
-using Start = EngineFixture;
+using boards::StartedGame;
+using game::Face;
+using game::Game;
+using game::ScoreMark;
 
-TEST_F(Start, ResetsARunningGameAndKeepsTheHighScore) {
-    CreateForm();
-    Form().mnStartClick(Form());
-    Ticks(5);
-    Form().State.Score = 42;
-    Form().State.HighScore = 42;
-    Form().State.Level = 3;
-    Form().ColourColumns(3);
-    Form().StsBar.SetSimpleText("x");
-    Form().LabelScore.SetFontColor(nbx::clRed);
-
-    Form().mnStartClick(Form());
-
-    EXPECT_TRUE(Form().GameRunning());
-    EXPECT_EQ(Form().State.Score, 0);
-    EXPECT_EQ(Form().State.Level, 1);
-    EXPECT_EQ(Form().State.TickCount, 0);
-    EXPECT_EQ(Form().State.PlayTime, 0);
-    EXPECT_EQ(Form().State.HighScore, 42);
-    EXPECT_EQ(Form().StsBar.SimpleText(), "");
-    EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )");
-    EXPECT_EQ(Form().LabelScore.Caption(), "0");
-    EXPECT_EQ(Form().LabelPtime.Caption(), "0");
-    EXPECT_EQ(Form().LabelScore.Font().Color, nbx::clRed) << "only the judge sets the colour";
-    EXPECT_EQ(Form().LBox1.Color(), nbx::clSilver);
-    EXPECT_EQ(Form().LBox2.Color(), Form().Color());
-    EXPECT_EQ(Form().LBox3.Color(), Form().Color());
-    for (nbx::ListBox* column : Form().Columns()) EXPECT_EQ(column->Items.Count(), 0);
+TEST(Start, ANewGameIsIdleUntilStarted) {
+    const Game g;
+    EXPECT_FALSE(g.Running);
+    EXPECT_EQ(g.Level, 1);
+    EXPECT_EQ(g.Score, 0);
+    EXPECT_EQ(g.HighScore, 0);
+    EXPECT_EQ(g.TickCount, 0);
+    EXPECT_EQ(g.PlayTime, 0);
+    EXPECT_EQ(g.Interval, 1500);
+    EXPECT_TRUE(g.Rensa) << "the chain rule is on";
+    EXPECT_EQ(g.CurrentFace, Face::Happy);
+    EXPECT_EQ(g.Mark, ScoreMark::Unjudged);
+    EXPECT_FALSE(g.Ended.has_value());
+    EXPECT_EQ(g.NextSerial, 1u);
+    for (const game::Column& column : g.Columns) EXPECT_TRUE(column.Empty());
 }
 
-TEST_F(Start, KeepsACountdownAlreadyAtTheBaseInterval) {
-    CreateForm();
-    Form().mnStartClick(Form());
-    Ticks(3);
-    clock_.Advance(700);
-    Form().mnStartClick(Form());
-    EXPECT_EQ(clock_.RemainingMs(Form().Timer1), 800);
+TEST(Start, StartsAGameAtLevel1) {
+    Game g;
+    const game::Started started = game::Start(g);
+    EXPECT_FALSE(started.droppedRunningGame);
+    EXPECT_TRUE(g.Running);
+    EXPECT_EQ(g.Level, 1);
+    EXPECT_EQ(g.Interval, 1500);
+    EXPECT_EQ(g.CurrentFace, Face::Happy);
+    EXPECT_EQ(g.Mark, ScoreMark::Unjudged) << "only the judge sets the colour";
+    EXPECT_TRUE(g.Active(0));
+    EXPECT_FALSE(g.Active(1));
+    EXPECT_FALSE(g.Active(2));
 }
 
-TEST_F(Start, RestartsTheCountdownWhenTheIntervalChanges) {
-    CreateForm();
-    Form().mnStartClick(Form());
+TEST(Start, ResetsARunningGameAndKeepsTheHighScore) {
+    Game g = StartedGame();
+    game::Random random;
+    random.Seed(5);
+    for (int i = 0; i < 5; ++i) game::Tick(g, random);
+    g.Score = 42;
+    g.HighScore = 42;
+    g.Level = 3;
+    g.Interval = 660;
+    g.Mark = ScoreMark::Negative;
+    g.CurrentFace = Face::Chain;
+    boards::Fill(g, 1, {1, 2});
+    boards::Fill(g, 2, {3});
+    const std::uint32_t nextSerial = g.NextSerial;
+
+    const game::Started started = game::Start(g);
+
+    EXPECT_TRUE(started.droppedRunningGame);
+    EXPECT_TRUE(g.Running);
+    EXPECT_EQ(g.Score, 0);
+    EXPECT_EQ(g.Level, 1);
+    EXPECT_EQ(g.TickCount, 0);
+    EXPECT_EQ(g.PlayTime, 0);
+    EXPECT_EQ(g.Interval, 1500);
+    EXPECT_EQ(g.HighScore, 42);
+    EXPECT_FALSE(g.Ended.has_value());
+    EXPECT_EQ(g.CurrentFace, Face::Happy);
+    EXPECT_EQ(g.Mark, ScoreMark::Negative) << "only the judge sets the colour";
+    EXPECT_TRUE(g.Rensa);
+    EXPECT_EQ(g.NextSerial, nextSerial) << "serials keep rising over the whole run";
+    for (const game::Column& column : g.Columns) EXPECT_EQ(column.Size(), 0);
+}
+
+TEST(Start, AfterGameOverClearsTheEndAndDropsNothing) {
+    Game g = StartedGame({{0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    game::Random random;
+    random.Seed(3);
+    game::Tick(g, random);
+    ASSERT_FALSE(g.Running);
+    ASSERT_TRUE(g.Ended.has_value());
+
+    const game::Started started = game::Start(g);
+
+    EXPECT_FALSE(started.droppedRunningGame);
+    EXPECT_TRUE(g.Running);
+    EXPECT_FALSE(g.Ended.has_value());
+    EXPECT_EQ(g.CurrentFace, Face::Happy);
+    EXPECT_TRUE(g.Columns[0].Empty());
+}
+
+// The window applies the interval to its timer: Start sets it back to the base and enables it.
+TEST(Start, SetsTheIntervalBackToTheBaseAndRuns) {
+    Game g = StartedGame();
+    game::Random random;
+    random.Seed(11);
     for (int i = 0; i < 20; ++i) {
-        Ticks(1);
-        Form().LBox1.Items.Clear();
+        game::Tick(g, random);
+        boards::EmptyColumns(g);
     }
-    ASSERT_EQ(Form().Timer1.Interval(), 1360);
-    clock_.Advance(700);
-    Form().mnStartClick(Form());
-    EXPECT_EQ(clock_.RemainingMs(Form().Timer1), 1500);
+    ASSERT_EQ(g.Interval, 1360);
+    game::Start(g);
+    EXPECT_EQ(g.Interval, 1500);
+    EXPECT_TRUE(g.Running);
+}
+
+TEST(Start, KeepsTheChainOption) {
+    Game g;
+    g.Rensa = false;
+    game::Start(g);
+    EXPECT_FALSE(g.Rensa);
+    game::Start(g);
+    EXPECT_FALSE(g.Rensa);
 }
 
 }  // namespace

@@ -1,35 +1,61 @@
 // What the recorder measures, on the virtual clock: reading times and the values a miss meant.
+// The game is played by the rules themselves; the recorder hears their outcomes.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <vector>
 
-#include "game/GameState.h"
+#include "game/Rules.h"
 #include "learning/Recorder.h"
 #include "platform/VirtualClock.h"
+
+namespace learning {
+
+// Readable failure messages.
+void PrintTo(const Hit& hit, std::ostream* os) {
+    *os << "{" << hit.value.HexDigit() << ", " << int{hit.copies} << " copies, " << hit.readingMs
+        << " ms}";
+}
+void PrintTo(const Miss& miss, std::ostream* os) {
+    const auto& typed = miss.typed.Named();
+    *os << "{typed " << (typed ? typed->HexDigit() : '?') << ", meant";
+    for (const auto& value : miss.intended) *os << ' ' << (value ? value->HexDigit() : '-');
+    *os << "}";
+}
+
+}  // namespace learning
 
 namespace {
 
 using learning::GameRecord;
 using learning::Hit;
 using learning::Miss;
-constexpr std::int8_t kNone = learning::kNoValue;
+constexpr std::nullopt_t kNone = std::nullopt;
 
-// One event at a moment of the virtual clock: a value added to a column, or a judged input.
+game::Value V(int number) {
+    return game::ValueAt(number);
+}
+game::Answer Typed(int number) {
+    return game::Answer::FromNumber(number);
+}
+
+// One event at a moment of the virtual clock: a value added to a column, or an answer judged by
+// the rules at `level`.
 struct Step {
     long long atMs;
     bool judge;
     int column;  // Add: the column
-    int value;
-    int hits = 0;
-    std::vector<RemovedCopy> removed = {};
+    game::Answer answer = game::Answer::NotAHexDigit();
+    game::Value value{};
     int level = 1;
 };
 
 Step Add(long long at, int column, int value) {
-    return {at, false, column, value};
+    return {at, false, column, game::Answer::NotAHexDigit(), V(value)};
 }
-Step Judge(long long at, int value, int hits, std::vector<RemovedCopy> removed, int level = 1) {
-    return {at, true, 0, value, hits, std::move(removed), level};
+Step Judge(long long at, game::Answer answer, int level = 1) {
+    return {at, true, 0, answer, {}, level};
 }
 
 struct Case {
@@ -44,67 +70,84 @@ class Rig {
     Rig() {
         recorder.OnGameRecorded = [this](GameRecord&& game) { games.push_back(game); };
     }
+    void Start() {
+        game::Start(g);
+        recorder.GameStarted(g);
+    }
+    // Adds values as a tick would, each with the game's next serial, and judges answers by the
+    // rules; the recorder hears of each, with the game as it then stands.
     void Play(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             clock.Advance(step.atMs - clock.NowMs());
-            state.Level = step.level;
-            if (step.judge)
-                recorder.InputJudged(step.value, step.hits, step.removed, state);
-            else
-                recorder.ValueAdded(step.column, step.value);
+            g.Level = step.level;
+            if (step.judge) {
+                const game::Judged judged = game::Judge(g, step.answer);
+                ASSERT_TRUE(judged.ran);
+                recorder.AnswerJudged(judged, g);
+            } else {
+                const game::Placed placed{step.column, {step.value, g.NextSerial++}};
+                ASSERT_TRUE(g.Columns[static_cast<std::size_t>(step.column)].Append(placed.entry));
+                recorder.ValueAdded(placed, g);
+            }
         }
     }
     nbx::VirtualClock clock{1'800'000'000};
     learning::Recorder recorder{clock};
-    GameState state;
+    game::Game g;
     std::vector<GameRecord> games;
 };
 
 TEST(Recorder, ReadingTimesAndMisses) {
     const std::vector<Case> cases{
         {"a hit right after the value appears counts from its tick, not the earlier miss",
-         {Judge(100, 9, 0, {}), Add(1500, 0, 5), Judge(1520, 5, 1, {{0, 0}})},
-         {{5, 1, 20}},
-         {{9, {kNone, kNone, kNone}}}},
+         {Judge(100, Typed(9)), Add(1500, 0, 5), Judge(1520, Typed(5))},
+         {{V(5), 1, 20}},
+         {{Typed(9), {kNone, kNone, kNone}}}},
         {"time before the previous answer does not count",
-         {Add(0, 0, 3), Add(1500, 0, 7), Judge(2000, 3, 1, {{0, 0}}), Judge(2600, 7, 1, {{0, 0}})},
-         {{3, 1, 2000}, {7, 1, 600}},
+         {Add(0, 0, 3), Add(1500, 0, 7), Judge(2000, Typed(3)), Judge(2600, Typed(7))},
+         {{V(3), 1, 2000}, {V(7), 1, 600}},
          {}},
         {"two copies removed at once count from the older one",
-         {Add(0, 0, 6), Add(1500, 1, 6), Judge(1800, 6, 2, {{0, 0}, {1, 0}}, 2)},
-         {{6, 2, 1800}},
+         {Add(0, 0, 6), Add(1500, 1, 6), Judge(1800, Typed(6), 2)},
+         {{V(6), 2, 1800}},
          {}},
         {"chained copies are counted and leave the columns",
-         {Add(0, 0, 4), Add(1500, 0, 4), Add(3000, 1, 4),
-          Judge(3100, 4, 2, {{0, 0}, {1, 0}, {0, 0}}, 2), Judge(3200, 1, 0, {}, 2)},
-         {{4, 3, 3100}},
-         {{1, {kNone, kNone, kNone}}}},
-        {"a removal from the middle of a column keeps the others in step",
-         {Add(0, 0, 3), Add(1500, 0, 5), Add(3000, 0, 3), Judge(3200, 3, 1, {{0, 0}}),
-          Judge(3500, 3, 1, {{0, 1}}), Judge(3600, 2, 0, {})},
-         {{3, 1, 3200}, {3, 1, 300}},
-         {{2, {5, kNone, kNone}}}},
+         {Add(0, 0, 4), Add(1500, 0, 4), Add(3000, 1, 4), Judge(3100, Typed(4), 2),
+          Judge(3200, Typed(1), 2)},
+         {{V(4), 3, 3100}},
+         {{Typed(1), {kNone, kNone, kNone}}}},
+        {"a removal from the middle of a column leaves the other values as they were",
+         {Add(0, 0, 3), Add(1500, 0, 5), Add(3000, 0, 3), Judge(3200, Typed(3)),
+          Judge(3500, Typed(3)), Judge(3600, Typed(2))},
+         {{V(3), 1, 3200}, {V(3), 1, 300}},
+         {{Typed(2), {V(5), kNone, kNone}}}},
+        {"a copy taken from below an older value counts from its own arrival",
+         {Add(0, 0, 3), Add(1500, 0, 5), Judge(1600, Typed(3)), Add(3000, 0, 3),
+          Judge(3500, Typed(3))},
+         {{V(3), 1, 1600}, {V(3), 1, 500}},
+         {}},
         {"a miss with two active columns means the oldest value of each",
-         {Add(0, 0, 13), Add(1500, 1, 6), Add(3000, 0, 2), Judge(3100, 11, 0, {}, 2)},
+         {Add(0, 0, 13), Add(1500, 1, 6), Add(3000, 0, 2), Judge(3100, Typed(11), 2)},
          {},
-         {{11, {13, 6, kNone}}}},
+         {{Typed(11), {V(13), V(6), kNone}}}},
         {"a miss with three active columns skips an empty one",
-         {Add(0, 0, 1), Add(1500, 2, 9), Add(3000, 2, 8), Judge(3100, 12, 0, {}, 3)},
+         {Add(0, 0, 1), Add(1500, 2, 9), Add(3000, 2, 8), Judge(3100, Typed(12), 3)},
          {},
-         {{12, {1, kNone, 9}}}},
+         {{Typed(12), {V(1), kNone, V(9)}}}},
         {"a miss with three full columns",
-         {Add(0, 2, 15), Add(1500, 1, 0), Add(3000, 0, 7), Judge(3100, -1, 0, {}, 3)},
+         {Add(0, 2, 15), Add(1500, 1, 0), Add(3000, 0, 7),
+          Judge(3100, game::Answer::NotAHexDigit(), 3)},
          {},
-         {{-1, {7, 0, 15}}}},
+         {{game::Answer::NotAHexDigit(), {V(7), V(0), V(15)}}}},
         {"a column above the level is not meant",
-         {Add(0, 0, 10), Add(1500, 1, 11), Judge(1600, 3, 0, {}, 1)},
+         {Add(0, 0, 10), Add(1500, 1, 11), Judge(1600, Typed(3), 1)},
          {},
-         {{3, {10, kNone, kNone}}}},
+         {{Typed(3), {V(10), kNone, kNone}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
-        rig.recorder.GameStarted();
+        rig.Start();
         rig.Play(c.steps);
         EXPECT_EQ(rig.recorder.Current().hits, c.hits);
         EXPECT_EQ(rig.recorder.Current().misses, c.misses);
@@ -114,18 +157,22 @@ TEST(Recorder, ReadingTimesAndMisses) {
 TEST(Recorder, GameEndHandsOverTheGameWithWhatWasLeft) {
     Rig rig;
     rig.clock.Advance(5000);
-    rig.recorder.GameStarted();
-    rig.Play({Add(6500, 0, 2), Add(8000, 1, 2), Add(9500, 1, 14), Judge(9600, 14, 1, {{1, 1}}),
+    rig.Start();
+    rig.Play({Add(6500, 0, 2), Add(8000, 1, 2), Add(9500, 1, 14), Judge(9600, Typed(14)),
               Add(11000, 0, 2)});
-    rig.state = GameState{7, 9, 2, 4, 6000};
+    rig.g.Score = 7;
+    rig.g.HighScore = 9;
+    rig.g.Level = 2;
+    rig.g.TickCount = 4;
+    rig.g.PlayTime = 6000;
     rig.clock.Advance(3000);
-    rig.recorder.GameEnded(GameEnd::Dropped, rig.state);
+    rig.recorder.GameEnded(game::GameEnd::Dropped, rig.g);
 
     ASSERT_EQ(rig.games.size(), 1u);
     const GameRecord& game = rig.games[0];
     EXPECT_EQ(game.startedAt, 1'800'000'005);
     EXPECT_EQ(game.endedAt, 1'800'000'014);
-    EXPECT_EQ(game.end, GameEnd::Dropped);
+    EXPECT_EQ(game.end, game::GameEnd::Dropped);
     EXPECT_EQ(game.score, 7);
     EXPECT_EQ(game.level, 2);
     EXPECT_EQ(game.playTimeMs, 6000);
@@ -136,8 +183,8 @@ TEST(Recorder, GameEndHandsOverTheGameWithWhatWasLeft) {
     EXPECT_FALSE(rig.recorder.Recording());
 
     // Outside a game nothing is recorded and nothing is handed over.
-    rig.Play({Add(20000, 0, 1), Judge(20100, 1, 1, {{0, 0}})});
-    rig.recorder.GameEnded(GameEnd::Over, rig.state);
+    rig.Play({Add(20000, 0, 1), Judge(20100, Typed(1))});
+    rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
     EXPECT_EQ(rig.games.size(), 1u);
 }
 

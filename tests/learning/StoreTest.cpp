@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 
-#include "game/GameState.h"
+#include "game/Rules.h"
 #include "learning/Session.h"
 #include "learning/Store.h"
+#include "platform/FileAccess.h"
 #include "platform/VirtualClock.h"
 #include "testing/FormRig.h"
 
@@ -15,6 +18,15 @@ namespace {
 
 using namespace learning;
 namespace fs = std::filesystem;
+using game::GameEnd;
+constexpr std::nullopt_t kNone = std::nullopt;
+
+game::Value V(int number) {
+    return game::ValueAt(number);
+}
+game::Answer Typed(int number) {
+    return game::Answer::FromNumber(number);
+}
 
 GameRecord MakeGame(std::int32_t score, std::int32_t level, std::vector<Hit> hits,
                     std::vector<Miss> misses = {}) {
@@ -59,12 +71,13 @@ class StoreTest : public ::testing::Test {
 TEST_F(StoreTest, GamesComeBackAsTheWindowsFigures) {
     {
         Store store(DbPath().string(), clock_);
-        GameRecord first = MakeGame(12, 2, {{5, 1, 900}, {5, 1, 700}, {3, 2, 400}},
-                                    {{11, {13, kNoValue, kNoValue}}});
+        GameRecord first = MakeGame(12, 2, {{V(5), 1, 900}, {V(5), 1, 700}, {V(3), 2, 400}},
+                                    {{Typed(11), {V(13), kNone, kNone}}});
         first.leftOver[4] = 2;
         first.end = GameEnd::Closed;
-        ASSERT_TRUE(store.Save(first)) << store.LastError();
-        ASSERT_TRUE(store.Save(MakeGame(-4, 1, {{5, 1, 800}}, {{-1, {5, kNoValue, kNoValue}}})));
+        ASSERT_TRUE(store.Save(first)) << store.LastError().reason;
+        ASSERT_TRUE(store.Save(MakeGame(-4, 1, {{V(5), 1, 800}},
+                                        {{game::Answer::NotAHexDigit(), {V(5), kNone, kNone}}})));
         ASSERT_TRUE(store.Save(MakeGame(0, 1, {})));  // no answer: kept, but not charted
     }
     EXPECT_EQ(Query("PRAGMA user_version"), kSchemaVersion);
@@ -74,13 +87,13 @@ TEST_F(StoreTest, GamesComeBackAsTheWindowsFigures) {
 
     Store store(DbPath().string(), clock_);
     Summary summary;
-    ASSERT_TRUE(store.Load(summary)) << store.LastError();
+    ASSERT_TRUE(store.Load(summary)) << store.LastError().reason;
     EXPECT_EQ(summary.totals, (Totals{3, 360'000, 6, 4}));
     EXPECT_DOUBLE_EQ(summary.totals.Accuracy(), 4.0 / 6.0);
     EXPECT_EQ(summary.values[5], (ValueFigures{800, 3, 1}));
     EXPECT_EQ(summary.values[3], (ValueFigures{400, 1, 0}));
     EXPECT_EQ(summary.values[13], (ValueFigures{-1, 0, 1}));
-    EXPECT_EQ(summary.confusions, (std::vector<Confusion>{{13, 11, 1}}))
+    EXPECT_EQ(summary.confusions, (std::vector<Confusion>{{V(13), V(11), 1}}))
         << "a key that is no hex digit is no confusion";
     ASSERT_EQ(summary.recentGames.size(), 2u);
     EXPECT_EQ(summary.recentGames[0], (GamePoint{1'800'000'000, 12, 2, 700}));
@@ -95,22 +108,24 @@ TEST_F(StoreTest, ConfusionsAreCountedPerMeantValue) {
     };
     const std::vector<Case> cases{
         {"one column: each miss is one confusion",
-         {{11, {13, kNoValue, kNoValue}},
-          {11, {13, kNoValue, kNoValue}},
-          {2, {4, kNoValue, kNoValue}}},
-         {{13, 11, 2}, {4, 2, 1}}},
+         {{Typed(11), {V(13), kNone, kNone}},
+          {Typed(11), {V(13), kNone, kNone}},
+          {Typed(2), {V(4), kNone, kNone}}},
+         {{V(13), V(11), 2}, {V(4), V(2), 1}}},
         {"two columns: the typed value is counted against each oldest value",
-         {{11, {13, 6, kNoValue}}},
-         {{6, 11, 1}, {13, 11, 1}}},
-        {"the same value oldest in two columns is meant once", {{8, {1, 1, 1}}}, {{1, 8, 1}}},
-        {"a miss on empty columns means nothing", {{8, {kNoValue, kNoValue, kNoValue}}}, {}},
+         {{Typed(11), {V(13), V(6), kNone}}},
+         {{V(6), V(11), 1}, {V(13), V(11), 1}}},
+        {"the same value oldest in two columns is meant once",
+         {{Typed(8), {V(1), V(1), V(1)}}},
+         {{V(1), V(8), 1}}},
+        {"a miss on empty columns means nothing", {{Typed(8), {kNone, kNone, kNone}}}, {}},
         {"only the five most frequent, most first",
-         {{1, {0, 2, 3}},
-          {1, {0, 4, 5}},
-          {1, {0, 6, 7}},
-          {9, {8, kNoValue, kNoValue}},
-          {9, {8, kNoValue, kNoValue}}},
-         {{0, 1, 3}, {8, 9, 2}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}}},
+         {{Typed(1), {V(0), V(2), V(3)}},
+          {Typed(1), {V(0), V(4), V(5)}},
+          {Typed(1), {V(0), V(6), V(7)}},
+          {Typed(9), {V(8), kNone, kNone}},
+          {Typed(9), {V(8), kNone, kNone}}},
+         {{V(0), V(1), 3}, {V(8), V(9), 2}, {V(2), V(1), 1}, {V(3), V(1), 1}, {V(4), V(1), 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,10 +140,10 @@ TEST_F(StoreTest, ConfusionsAreCountedPerMeantValue) {
 
 TEST_F(StoreTest, ReadingTimeIsTheMedianOfTheLatestHits) {
     Store store(DbPath().string(), clock_);
-    std::vector<Hit> old(100, Hit{9, 1, 5000});
+    std::vector<Hit> old(100, Hit{V(9), 1, 5000});
     std::vector<Hit> recent;
-    for (int i = 0; i < kRecentHitsPerValue; ++i) recent.push_back({9, 1, 300 + i % 3});
-    std::vector<Hit> few(kMinSamples - 1, Hit{2, 1, 450});
+    for (int i = 0; i < kRecentHitsPerValue; ++i) recent.push_back({V(9), 1, 300 + i % 3});
+    std::vector<Hit> few(kMinSamples - 1, Hit{V(2), 1, 450});
     ASSERT_TRUE(store.Save(MakeGame(1, 1, old)));
     ASSERT_TRUE(store.Save(MakeGame(1, 1, recent)));
     ASSERT_TRUE(store.Save(MakeGame(1, 1, few)));
@@ -143,9 +158,9 @@ TEST_F(StoreTest, ReadingTimeIsTheMedianOfTheLatestHits) {
 
 TEST_F(StoreTest, ResetEmptiesAndExportWritesBothFiles) {
     Store store(DbPath().string(), clock_);
-    ASSERT_TRUE(store.Save(MakeGame(5, 1, {{10, 1, 640}})));
+    ASSERT_TRUE(store.Save(MakeGame(5, 1, {{V(10), 1, 640}})));
     const fs::path games = dir_ / "games.csv", values = dir_ / "values.csv";
-    ASSERT_TRUE(store.ExportCsv(games.string(), values.string())) << store.LastError();
+    ASSERT_TRUE(store.ExportCsv(games.string(), values.string())) << store.LastError().reason;
     EXPECT_EQ(ReadAll(games),
               "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n"
               "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640\n");
@@ -172,27 +187,30 @@ TEST_F(StoreTest, LockedDatabaseKeepsTheGameQueuedUntilItIsFree) {
     ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    GameState state;
-    session.Observer().GameStarted();
-    session.Observer().GameEnded(GameEnd::Over, state);
+    game::Game g;
+    game::Start(g);
+    session.Observer().GameStarted(g);
+    session.Observer().GameEnded(GameEnd::Over, g);
     EXPECT_TRUE(posted.size() == 1 && session.Queued() == 1) << "written later, not at once";
     posted[0]();
     EXPECT_EQ(session.Queued(), 1u);
-    EXPECT_NE(session.WriteProblem().find("1 finished game(s) not saved yet: "), std::string::npos)
-        << session.WriteProblem();
-    EXPECT_NE(session.WriteProblem().find("locked"), std::string::npos) << session.WriteProblem();
+    const WriteBacklog backlog = session.Backlog();
+    EXPECT_EQ(backlog.queued, 1u);
+    EXPECT_EQ(backlog.error.step, StoreError::Step::Save);
+    EXPECT_NE(backlog.error.reason.find("locked"), std::string::npos) << backlog.error.reason;
     Summary summary;
     EXPECT_TRUE(session.GetStore().Load(summary)) << "reading goes on while another one writes";
-    EXPECT_NE(session.WriteProblem(), "") << "and does not hide that the write failed";
+    EXPECT_EQ(session.Backlog(), backlog) << "and does not hide that the write failed";
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    session.Observer().GameStarted();
-    session.Observer().GameEnded(GameEnd::Dropped, state);
+    game::Start(g);
+    session.Observer().GameStarted(g);
+    session.Observer().GameEnded(GameEnd::Dropped, g);
     ASSERT_EQ(posted.size(), 2u);
     posted[1]();
     EXPECT_EQ(session.Queued(), 0u);
-    EXPECT_EQ(session.WriteProblem(), "");
+    EXPECT_EQ(session.Backlog(), WriteBacklog{});
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 2);
 }
 
@@ -200,7 +218,7 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndANewOneBegun) {
     const std::string garbage(8192, 'x');
     std::ofstream(DbPath(), std::ios::binary) << garbage;
     Store store(DbPath().string(), clock_);
-    ASSERT_TRUE(store.Save(MakeGame(3, 1, {{1, 1, 500}}))) << store.LastError();
+    ASSERT_TRUE(store.Save(MakeGame(3, 1, {{V(1), 1, 500}}))) << store.LastError().reason;
 
     const std::string prefix = DbPath().string() + ".damaged-";
     EXPECT_EQ(store.MovedAside().substr(0, prefix.size()), prefix);
@@ -209,11 +227,120 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndANewOneBegun) {
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
 }
 
+// Another program's connection to a damaged database, which keeps its journal files open (the
+// last connection to close would remove them).
+class OtherConnection {
+  public:
+    explicit OtherConnection(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db_, "PRAGMA user_version", nullptr, nullptr, nullptr);
+    }
+    ~OtherConnection() { sqlite3_close_v2(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(StoreTest, DamagedFilesOfTheSameSecondAreAllKeptWithTheirJournals) {
+    const std::string db = DbPath().string();
+    const std::string aside = db + ".damaged-" + nbx::FileTimeStamp(clock_.CalendarSeconds());
+    // A damaged file with its journal and the journal's index, held open by another program.
+    auto damage = [&](char filler, const std::string& journal) {
+        std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(8192, filler);
+        std::ofstream(db + "-wal", std::ios::binary | std::ios::trunc) << journal;
+        std::ofstream(db + "-shm", std::ios::binary | std::ios::trunc) << "index";
+        return std::make_unique<OtherConnection>(db);
+    };
+    auto saveOnce = [&] {
+        Store store(db, clock_);
+        EXPECT_TRUE(store.Save(MakeGame(3, 1, {}))) << store.LastError().reason;
+        return store.MovedAside();
+    };
+
+    auto other = damage('f', "first journal");
+    EXPECT_EQ(saveOnce(), aside);
+    other.reset();
+    // Within the same second a second damaged file comes, and a stray file already bears the
+    // name its journal would take.
+    std::ofstream(aside + "-2-wal", std::ios::binary) << "stray";
+    other = damage('s', "second journal");
+    EXPECT_EQ(saveOnce(), aside + "-2");
+    other.reset();
+
+    EXPECT_EQ(ReadAll(aside), std::string(8192, 'f'));
+    EXPECT_EQ(ReadAll(aside + "-wal"), "first journal") << "the journals take the file's name";
+    EXPECT_TRUE(fs::exists(aside + "-shm"));
+    EXPECT_EQ(ReadAll(aside + "-2"), std::string(8192, 's')) << "the first one is not replaced";
+    EXPECT_TRUE(fs::exists(aside + "-2-shm"));
+    EXPECT_EQ(ReadAll(aside + "-2-wal"), "stray") << "a journal never replaces another file";
+    EXPECT_EQ(ReadAll(db + "-wal" + aside.substr(db.size()) + "-2"), "second journal")
+        << "a journal whose name is taken is kept aside under its own";
+    EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
+}
+
+TEST_F(StoreTest, ExportReplacesEachFileWholeOrNotAtAll) {
+    Store store(DbPath().string(), clock_);
+    ASSERT_TRUE(store.Save(MakeGame(5, 1, {{V(10), 1, 640}})));
+    const fs::path games = dir_ / "games.csv", values = dir_ / "values.csv";
+    const std::string wholeGames =
+        "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n"
+        "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640\n";
+    // The names in the folder apart from the database's own files.
+    auto exported = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(kDatabaseFileName))
+                names.insert(name);
+        }
+        return names;
+    };
+
+    // A former file is replaced by a new one, not written over: a second link to it keeps the
+    // former bytes.
+    std::ofstream(games, std::ios::binary) << "former games";
+    fs::create_hard_link(games, dir_ / "kept.csv");
+    ASSERT_TRUE(store.ExportCsv(games.string(), values.string())) << store.LastError().reason;
+    EXPECT_EQ(ReadAll(games), wholeGames);
+    EXPECT_EQ(ReadAll(dir_ / "kept.csv"), "former games");
+    EXPECT_EQ(exported(), (std::set<std::string>{"games.csv", "kept.csv", "values.csv"}));
+
+    struct Case {
+        const char* name;
+        fs::path games, values;
+        std::string failed;  // the file that cannot be written
+    };
+    const fs::path missing = dir_ / "missing";
+    const std::vector<Case> cases{
+        {"both in a missing folder", missing / "g.csv", missing / "v.csv", "g.csv"},
+        {"the values in a missing folder", dir_ / "g.csv", missing / "v.csv", "v.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "g.csv");
+        EXPECT_FALSE(store.ExportCsv(c.games.string(), c.values.string()));
+        EXPECT_EQ(store.LastError().step, StoreError::Step::WriteExport);
+        EXPECT_EQ(fs::path(store.LastError().file).filename(), c.failed);
+        EXPECT_FALSE(fs::exists(missing));
+        // Whatever was written is whole; nothing half-written or temporary is left.
+        if (fs::exists(dir_ / "g.csv")) {
+            EXPECT_EQ(ReadAll(dir_ / "g.csv"), wholeGames);
+        }
+        std::set<std::string> expected{"games.csv", "kept.csv", "values.csv"};
+        if (fs::exists(dir_ / "g.csv"))
+            expected.insert("g.csv");
+        EXPECT_EQ(exported(), expected);
+    }
+}
+
 TEST_F(StoreTest, UnusableFilesFailWithoutThrowingAndAreLeftAlone) {
     // A folder that does not exist.
     Store nowhere((dir_ / "missing" / kDatabaseFileName).string(), clock_);
     EXPECT_FALSE(nowhere.Save(MakeGame(1, 1, {})));
-    EXPECT_NE(nowhere.LastError(), "");
+    EXPECT_EQ(nowhere.LastError().step, StoreError::Step::Open);
+    EXPECT_EQ(nowhere.LastError().file, (dir_ / "missing" / kDatabaseFileName).string());
     Summary summary;
     EXPECT_FALSE(nowhere.Load(summary));
 
@@ -227,7 +354,8 @@ TEST_F(StoreTest, UnusableFilesFailWithoutThrowingAndAreLeftAlone) {
     }
     Store newer(DbPath().string(), clock_);
     EXPECT_FALSE(newer.Save(MakeGame(1, 1, {})));
-    EXPECT_NE(newer.LastError().find("newer"), std::string::npos) << newer.LastError();
+    EXPECT_EQ(newer.LastError().step, StoreError::Step::NewerLayout);
+    EXPECT_EQ(newer.LastError().layout, 99);
     EXPECT_EQ(newer.MovedAside(), "");
     EXPECT_EQ(Query("PRAGMA user_version"), 99);
     EXPECT_EQ(Query("SELECT count(*) FROM future"), 0);

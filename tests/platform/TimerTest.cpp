@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/Components.h"
-#include "platform/Random.h"
 #include "platform/VirtualClock.h"
 
 namespace {
@@ -64,39 +63,6 @@ TEST(Timer, HandlerThatChangesItsIntervalIsRescheduledFromItsTick) {
     rig.clock.Advance(190);
     EXPECT_EQ(rig.fired, (std::vector<std::int64_t>{100, 150, 175, 187}));
     EXPECT_EQ(rig.clock.NowMs(), 190);
-}
-
-TEST(Random, BelowStaysInRangeAndIsRoughlyUniform) {
-    nbx::Random random;
-    random.Seed(12345);
-    EXPECT_EQ(random.Below(0), 0);
-    std::vector<int> counts(16, 0);
-    constexpr int kDraws = 160000;
-    for (int i = 0; i < kDraws; ++i) {
-        const int v = random.Below(16);
-        ASSERT_GE(v, 0);
-        ASSERT_LT(v, 16);
-        ++counts[static_cast<std::size_t>(v)];
-    }
-    // Each bucket expects 10000; five standard deviations is about 480.
-    for (int count : counts) EXPECT_NEAR(count, kDraws / 16, 500);
-}
-
-TEST(Random, BelowZeroDoesNotDraw) {
-    nbx::Random a, b;
-    a.Seed(9);
-    b.Seed(9);
-    a.Below(0);
-    EXPECT_EQ(a.Next31(), b.Next31());
-}
-
-TEST(Random, SeedsDrawDifferentSequences) {
-    nbx::Random a, b;
-    a.Seed(1700000000);
-    b.Seed(1700000001);
-    int same = 0;
-    for (int i = 0; i < 20; ++i) same += a.Below(48) == b.Below(48);
-    EXPECT_LT(same, 5);
 }
 
 }  // namespace

@@ -3,9 +3,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <cstdio>
+#include <ostream>
 
 #include "WindowFixture.h"
-#include "game/GameState.h"
+#include "support/Columns.h"
+#include "ui/GameTexts.h"
+
+// Failures show the texts read, not their bytes.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -78,8 +85,8 @@ TEST_F(Accessibility, ScoresTimeFaceStatusAndColumnsReadAsValuesDuringAGame) {
 
     Form().SeedRandomWith(5);
     RunUntilGameOver();
-    EXPECT_EQ(Value(Form().StsBar),
-              nbx::qt::ToQString(GameOverMessage(Form().State.Level, Form().State.TickCount)));
+    EXPECT_EQ(Value(Form().StsBar), nbx::qt::ToQString(EndMessageText(game::EndMessageFor(
+                                        Form().State.Level, Form().State.TickCount))));
 
     // The read-only text that screen readers read from a label is its value.
     QAccessibleTextInterface* text = Of(&PeerOf(Form().LabelScore))->textInterface();
@@ -92,6 +99,25 @@ TEST_F(Accessibility, ScoresTimeFaceStatusAndColumnsReadAsValuesDuringAGame) {
     for (const char* expected : {"\"Score\" = \"", "\"Status\" = \"", "\"Column 1\" = \"",
                                  "\"Face\" = \"(0_0 )\"", "\"Game\"", "\"START\""})
         EXPECT_TRUE(lines.join('\n').contains(expected)) << expected;
+}
+
+// A column reads the game's values, each as its four binary digits, not its list box's items.
+TEST_F(Accessibility, ColumnsReadTheGamesValuesAsBinaryDigits) {
+    Form().State.Level = 3;
+    SetColumn(Form(), 0, {13, 6});
+    SetColumn(Form(), 1, {0, 15, 10});
+    SetColumn(Form(), 2, {1});
+    EXPECT_EQ(Value(Form().LBox1), "1101, 0110");
+    EXPECT_EQ(Value(Form().LBox2), "0000, 1111, 1010");
+    EXPECT_EQ(Value(Form().LBox3), "0001");
+
+    // The game's column changes while the list box still holds "13" and "6": the reading
+    // follows the game.
+    game::Column& first = Form().State.Columns[0];
+    first.Clear();
+    for (int v : {2, 9}) first.Append({game::ValueAt(v), Form().State.NextSerial++});
+    ASSERT_EQ(Form().LBox1.Items.Lines(), (std::vector<std::string>{"13", "6"}));
+    EXPECT_EQ(Value(Form().LBox1), "0010, 1001");
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(ColumnPixels, TenItemsFitTheColumnWithoutScrolling) {
 class AllValues : public ColumnPixels {
   protected:
     void FillAll() {
-        Form().ColourColumns(3);
+        Form().State.Level = 3;
+        Form().ShowGame();
         Fill(Form().LBox1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         Fill(Form().LBox2, {10, 11, 12, 13, 14, 15});
     }
@@ -129,7 +130,7 @@ TEST_F(AllValues, HighContrastReadsAtLeastFourAndAHalfToOneAndMarksTenToFifteen)
     for (int value = 0; value < 16; ++value) {
         SCOPED_TRACE(value);
         const QImage item = Item(value);
-        const ValueLook& look = ColourLookOf(value);
+        const ValueLook& look = ColourLookOf(game::ValueAt(value));
         EXPECT_EQ(ToTColor(item.pixelColor(item.width() - 1, 9)), look.background)
             << "the game's colour stays";
         const double contrast = MeasuredContrast(item);

@@ -5,9 +5,10 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
-#include "game/GameState.h"
+#include "game/Rules.h"
 #include "platform/qt/FontSubstitutes.h"
 #include "platform/qt/QtText.h"
+#include "ui/GameTexts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(JapaneseText, EveryTextFindsItsGlyphs) {
     QStringList texts{"Nibblox について", "ヘルプ", "(^O^ )", "What's your name??"};
     for (int level = 1; level <= 3; ++level) {
         for (int ticks = 0; ticks < 80; ticks += 20)
-            texts << nbx::qt::ToQString(GameOverMessage(level, ticks));
+            texts << nbx::qt::ToQString(EndMessageText(game::EndMessageFor(level, ticks)));
     }
     nbx::qt::AddJapaneseFallbackToApplicationFont();
     const QFont fonts[] = {

@@ -78,7 +78,7 @@ TEST_F(SessionEndTest, ASignalWhileTheNamePromptIsOpenKeepsTheTypedName) {
     form_->State.Score = 5;
     while (form_->GameRunning() && clock_.FireNext()) {
     }
-    EXPECT_EQ(form_->RankList->Strings(0), "0005  Ann");
+    EXPECT_EQ(form_->RankList.Entries().at(0), "0005  Ann");
     EXPECT_TRUE(form_->CloseRequested());
     EXPECT_FALSE(window_->isVisible());
     ClearApplicationExit();

@@ -28,12 +28,13 @@ GameRecord Game(std::int32_t score, std::int32_t level, std::int32_t readingMs) 
     game.playTimeMs = 100'000;
     // Value 1 is read fast, 6 at middling speed, 13 slowly; 2 too rarely to judge.
     for (int i = 0; i < 4; ++i) {
-        game.hits.push_back({1, 1, 300});
-        game.hits.push_back({6, 1, 1650});
-        game.hits.push_back({13, 1, 3000});
+        game.hits.push_back({game::ValueAt(1), 1, 300});
+        game.hits.push_back({game::ValueAt(6), 1, 1650});
+        game.hits.push_back({game::ValueAt(13), 1, 3000});
     }
-    game.hits.push_back({2, 1, readingMs});
-    for (int i = 0; i < 2; ++i) game.misses.push_back({11, {13, kNoValue, kNoValue}});
+    game.hits.push_back({game::ValueAt(2), 1, readingMs});
+    for (int i = 0; i < 2; ++i)
+        game.misses.push_back({game::Answer::FromNumber(11), {game::ValueAt(13)}});
     return game;
 }
 
@@ -41,7 +42,8 @@ class StatisticsWindowTest : public ::testing::Test {
   protected:
     StatisticsWindowTest() {
         for (const GameRecord& game : {Game(5, 1, 500), Game(20, 2, 700), Game(40, 3, 900)})
-            EXPECT_TRUE(store_.Save(game)) << store_.LastError();
+            EXPECT_TRUE(store_.Save(game))
+                << StatisticsWindow::Describe(store_.LastError()).toStdString();
     }
 
     static QImage Image(QWidget& widget) {
@@ -132,8 +134,11 @@ TEST_F(StatisticsWindowTest, SaysWhatFailed) {
     EXPECT_TRUE(window.TotalsLabel()->text().contains("Games: 0"));
 
     // Reading works, yet the last games could not be written: the window says so.
-    StatisticsWindow blocked(store_, [] { return std::string("1 game(s) not saved yet: locked"); });
-    EXPECT_EQ(blocked.ProblemLabel()->text(), "1 game(s) not saved yet: locked");
+    StatisticsWindow blocked(store_, [] {
+        return WriteBacklog{1, {StoreError::Step::Save, "", "locked"}};
+    });
+    EXPECT_EQ(blocked.ProblemLabel()->text(),
+              "1 finished game(s) not saved yet: Saving the game failed: locked");
     EXPECT_TRUE(blocked.TotalsLabel()->text().contains("Games: 3"));
 }
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "WindowFixture.h"
-#include "game/GameState.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/Translations.h"
+#include "ui/GameTexts.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class TranslatedWindow : public WindowFixture {
         for (QAction* action : Window().findChildren<QAction*>()) texts << action->text();
         for (int level = 1; level <= 3; ++level) {
             for (int ticks = 0; ticks < 80; ticks += 20)
-                texts << nbx::qt::ToQString(GameOverMessage(level, ticks));
+                texts << nbx::qt::ToQString(EndMessageText(game::EndMessageFor(level, ticks)));
         }
         texts << nbx::qt::ToQString(AboutText());
 
@@ -88,7 +88,8 @@ TEST_F(EnglishWindow, NoTextIsLeftInJapanese) {
 
     EXPECT_EQ(Window().MenuAction(Form().mnAbout)->text(), "About Nibblox");
     EXPECT_EQ(Window().MenuAction(Form().mnUsage)->text(), "Nibblox Help");
-    EXPECT_EQ(GameOverMessage(3, 100), "You've mastered it! Congratulations (^O^ )");
+    EXPECT_EQ(EndMessageText(game::EndMessageFor(3, 100)),
+              "You've mastered it! Congratulations (^O^ )");
     EXPECT_TRUE(texts.contains("Nibblox.hlp - Help"));
     EXPECT_TRUE(texts.contains("Ranking 1"));
     EXPECT_EQ(Window().MenuAction(Form().mnStart)->text(), "Start") << "English stays";
@@ -99,8 +100,8 @@ TEST_F(OriginalWindow, EveryTextIsTheOriginal) {
     const QStringList texts = EveryText();
     EXPECT_EQ(Window().MenuAction(Form().mnAbout)->text(), "Nibblox について");
     EXPECT_EQ(Window().MenuAction(Form().mnUsage)->text(), "ヘルプ");
-    EXPECT_EQ(GameOverMessage(1, 0), "Binary って知ってる？ (-- )");
-    EXPECT_EQ(GameOverMessage(3, 0), "なかなかやるな！ ");
+    EXPECT_EQ(EndMessageText(game::EndMessageFor(1, 0)), "Binary って知ってる？ (-- )");
+    EXPECT_EQ(EndMessageText(game::EndMessageFor(3, 0)), "なかなかやるな！ ");
     EXPECT_TRUE(texts.contains("Nibblox.hlp - ヘルプ"));
     EXPECT_TRUE(texts.contains("What's your name??"));
     EXPECT_TRUE(texts.contains("START"));

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <algorithm>
 
-#include "platform/Conversions.h"
+#include "support/Columns.h"
 
 void WindowFixture::SetUp() {
     CreateForm();
@@ -48,7 +49,10 @@ void WindowFixture::Click(const nbx::Control& control, Qt::MouseButton button) {
 }
 
 void WindowFixture::Fill(nbx::ListBox& column, std::initializer_list<int> values) {
-    column.Items.Clear();
-    for (int value : values) column.Items.Add(nbx::IntToStr(value));
+    // The list boxes show the game's columns: the values go into the game, which shows them.
+    const std::array<nbx::ListBox*, 3> columns = Form().Columns();
+    const auto at = std::find(columns.begin(), columns.end(), &column);
+    ASSERT_NE(at, columns.end()) << column.Name() << " is no column";
+    SetColumn(Form(), static_cast<int>(at - columns.begin()), values);
     QApplication::processEvents();
 }

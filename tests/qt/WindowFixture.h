@@ -23,7 +23,8 @@ class WindowFixture : public FormFixture {
     void Release(const nbx::Control& control, Qt::MouseButton button);
     void Click(const nbx::Control& control, Qt::MouseButton button = Qt::LeftButton);
 
-    // Puts `values` into `column` (as the tick would) and lets the window repaint.
+    // Puts `values` into the game's column that `column` shows (as the tick would), shows the
+    // game and lets the window repaint.
     void Fill(nbx::ListBox& column, std::initializer_list<int> values);
 
     std::unique_ptr<nbx::qt::FormWindow> window_;

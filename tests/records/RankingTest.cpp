@@ -1,14 +1,17 @@
-#include <optional>
-#include <utility>
+// The rank entry's text and the ranking as a list: where a score goes, what an insertion moves,
+// and what a game cut short leaves.
+#include <gtest/gtest.h>
 
-#include "platform/TextEncoding.h"
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "records/RankEntry.h"
-#include "support/RecordsFixture.h"
+#include "records/Ranking.h"
+#include "support/RankEntries.h"
 
 namespace {
-
-using Kind = nbx::ScriptedDialogs::Kind;
-using Ranking = RecordsFixture;
 
 const std::vector<std::string> kDescending =
     EntriesScoring({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
@@ -45,7 +48,7 @@ struct PlaceCase {
     std::optional<std::int32_t> place;
 };
 
-TEST_F(Ranking, FindsTheFirstPlaceScoringLower) {
+TEST(Ranking, FindsTheFirstPlaceScoringLower) {
     std::vector<std::string> eleven = EntriesScoring({50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0});
     const PlaceCase cases[] = {
         {"default, 0", std::vector<std::string>(10, "0000  "), 0, std::nullopt},
@@ -60,123 +63,52 @@ TEST_F(Ranking, FindsTheFirstPlaceScoringLower) {
         {"field holds no number", {"abcd  x", "0100  y"}, 1, 1},
         {"above the field ties 9999", EntriesScoring({9999, 5}), 12345, 2},
     };
-    CreateForm();
+    Ranking ranking;
     for (const PlaceCase& c : cases) {
-        SetRanking(c.ranking);
-        EXPECT_EQ(Form().FindRankPlace(c.score), c.place) << c.what;
+        ranking.Reset(c.ranking);
+        EXPECT_EQ(ranking.PlaceFor(c.score), c.place) << c.what;
     }
 }
 
-TEST_F(Ranking, GameOverAsksTheNameInsertsAndShowsTheRanking) {
-    CreateForm();
-    SetRanking(kDescending);
-    dialogs_.QueueInput("Nib");
-    PlayGameEndingWith(75);
+TEST(Ranking, InsertionMovesThePlacesBelowDownAndKeepsThePushedOutEntry) {
+    Ranking ranking;
+    ranking.Reset(kDescending);
+    ranking.Insert(4, 75, "Nib");
 
-    ASSERT_EQ(Shown().size(), 2u);
-    EXPECT_EQ(Shown()[0].kind, Kind::Input);
-    EXPECT_EQ(Shown()[0].title, "Ranking 4");
-    EXPECT_EQ(Shown()[0].text, "What's your name??");
-    EXPECT_EQ(Shown()[1].kind, Kind::Message);
-    EXPECT_EQ(Shown()[1].title, "Nibblox");
-    EXPECT_EQ(Shown()[1].text,
-              "<< RANKING >> \n\n"
-              "1 : \t0100  \u2068P1\u2069\n"
-              "2 : \t0090  \u2068P2\u2069\n"
-              "3 : \t0080  \u2068P3\u2069\n"
-              "4 : \t0075  \u2068Nib\u2069\n"
-              "5 : \t0070  \u2068P4\u2069\n"
-              "6 : \t0060  \u2068P5\u2069\n"
-              "7 : \t0050  \u2068P6\u2069\n"
-              "8 : \t0040  \u2068P7\u2069\n"
-              "9 : \t0030  \u2068P8\u2069\n"
-              "10 : \t0020  \u2068P9\u2069\n");
-    // The former tenth place is still in the list but no longer counts.
-    EXPECT_EQ(Places().size(), 11u);
-    EXPECT_EQ(Places()[10], "0010  P10");
+    std::vector<std::string> expected = kDescending;
+    expected.insert(expected.begin() + 3, "0075  Nib");
+    EXPECT_EQ(ranking.Entries(), expected);
+    // The former tenth place is still in the list but no longer counts: 15 would beat it.
+    ASSERT_EQ(ranking.Entries().size(), 11u);
+    EXPECT_EQ(ranking.Entries()[10], "0010  P10");
+    EXPECT_EQ(ranking.PlaceFor(15), std::nullopt);
+    EXPECT_EQ(ranking.PlaceFor(21), 10);
+
+    ranking.Insert(1, 12345, "Marathon");
+    EXPECT_EQ(ranking.Entries()[0], "9999  Marathon");
+    ASSERT_EQ(ranking.Insertions().size(), 2u);
+    EXPECT_EQ(ranking.Insertions()[0].Score, 75);
+    EXPECT_EQ(ranking.Insertions()[0].Name, "Nib");
+
+    ranking.ForgetInsertions();
+    EXPECT_TRUE(ranking.Insertions().empty());
+    EXPECT_EQ(ranking.Entries().size(), 12u);
+    ranking.Insert(3, 1, "x");
+    ranking.Reset(kDescending);
+    EXPECT_TRUE(ranking.Insertions().empty()) << "a load forgets what the run inserted";
 }
 
-TEST_F(Ranking, OfferRecordsTheNameAsTheDialogReturnsIt) {
-    // 257 characters; a cut at 255 bytes would split the "ロ".
-    const std::string longName = std::string(250, 'x') + "ブロックスです";
-    const std::pair<std::optional<std::string>, std::string> cases[] = {
-        {std::nullopt, ""},                                // Cancel: recorded with an empty name
-        {"  Nib  ", "  Nib  "},                            // not trimmed in this run
-        {"a=b", "a=b"},                                    //
-        {longName, std::string(250, 'x') + "ブロックス"},  // 255 characters
-    };
-    for (const auto& [answer, name] : cases) {
-        CreateForm();
-        SetRanking(std::vector<std::string>(10, "0000  "));
-        dialogs_.ClearHistory();
-        dialogs_.QueueInput(answer);
-        PlayGameEndingWith(3);
-        EXPECT_EQ(Places()[0], "0003  " + name);
-        EXPECT_TRUE(nbx::IsValidUtf8(Places()[0]));
-        ASSERT_EQ(Shown().size(), 2u);
-        EXPECT_EQ(Shown()[1].kind, Kind::Message);
-    }
-}
+TEST(Ranking, UnfinishedGameIsEnteredAsFourQuestionMarksOnlyWithAPlace) {
+    Ranking ranking;
+    ranking.Reset(kDescending);
+    ranking.RecordUnfinished(95);
+    EXPECT_EQ(ranking.Entries()[1], "0095  ????");
+    ASSERT_EQ(ranking.Insertions().size(), 1u);
+    EXPECT_EQ(ranking.Insertions()[0].Name, "????");
 
-TEST_F(Ranking, GameWithoutAPlaceOpensNothingAndLeavesTheRankingAlone) {
-    CreateForm();
-    SetRanking(kDescending);
-    Form().mnRankDisp.Click();
-    PlayGameEndingWith(10);
-    Form().mnRankDisp.Click();
-    ASSERT_EQ(Shown().size(), 2u);
-    EXPECT_EQ(Shown()[0].text, Shown()[1].text);
-    EXPECT_EQ(Places(), kDescending);
-}
-
-TEST_F(Ranking, ScoreAboveTheFieldIsRecordedAs9999) {
-    CreateForm();
-    dialogs_.QueueInput("Marathon");
-    PlayGameEndingWith(12345);
-    EXPECT_EQ(Places()[0], "9999  Marathon");
-    EXPECT_EQ(Form().State.HighScore, 0);  // the ranking never touches the high score
-}
-
-TEST_F(Ranking, UnfinishedGameIsRecordedAsFourQuestionMarksWithoutADialog) {
-    CreateForm();
-    SetRanking(kDescending);
-    Form().mnStartClick(Form());
-    Form().State.Score = 95;
-    Form().RecordUnfinishedGame();
-    EXPECT_EQ(Places()[1], "0095  ????");
-    EXPECT_TRUE(Shown().empty());
-
-    Form().State.Score = 5;  // no place: nothing
-    Form().RecordUnfinishedGame();
-    EXPECT_EQ(Places().size(), 11u);
-}
-
-TEST_F(Ranking, FinishedGameIsNotRecordedAgain) {
-    CreateForm();
-    PlayGameEndingWith(4);
-    Form().RecordUnfinishedGame();
-    EXPECT_EQ(Places().size(), 11u);
-}
-
-// The ranking display opened during a game does not pause it: the game ends behind the box, and
-// its name prompt and ranking open over it.
-TEST_F(Ranking, GameEndsWhileTheRankingIsShown) {
-    CreateForm();
-    Form().mnStartClick(Form());
-    Form().State.Score = 7;
-    bool first = true;
-    dialogs_.WhileOpen = [&](const nbx::ScriptedDialogs::Shown&) {
-        if (std::exchange(first, false))
-            RunUntilGameOver();
-    };
-    dialogs_.QueueInput("Behind");
-    Form().mnRankDisp.Click();
-
-    ASSERT_EQ(Shown().size(), 3u);
-    EXPECT_EQ(Shown()[0].kind, Kind::Message);
-    EXPECT_EQ(Shown()[0].text.find("0007"), std::string::npos);
-    EXPECT_EQ(Shown()[1].title, "Ranking 1");
-    EXPECT_NE(Shown()[2].text.find("1 : \t0007  \u2068Behind\u2069\n"), std::string::npos);
+    for (std::int32_t noPlace : {20, 5, 0, -3}) ranking.RecordUnfinished(noPlace);
+    EXPECT_EQ(ranking.Entries().size(), 11u);
+    EXPECT_EQ(ranking.Insertions().size(), 1u);
 }
 
 }  // namespace

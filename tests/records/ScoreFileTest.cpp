@@ -8,7 +8,7 @@
 #include "records/ScoreFile.h"
 #include "records/ScoreFileStore.h"
 #include "support/Files.h"
-#include "support/RecordsTest.h"
+#include "support/RankEntries.h"
 
 namespace {
 

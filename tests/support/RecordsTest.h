@@ -1,23 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "records/RankEntry.h"
 #include "support/FormTest.h"
+#include "support/RankEntries.h"
 
-// Rank entries with these scores, named P1, P2 and so on.
-inline std::vector<std::string> EntriesScoring(std::initializer_list<std::int32_t> scores) {
-    std::vector<std::string> entries;
-    for (std::int32_t score : scores)
-        entries.push_back(MakeRankEntry(score, "P" + std::to_string(entries.size() + 1)));
-    return entries;
-}
-
-// A form with the ranking (RecordsForm or the whole window) whose ranking and score file a test
-// sets up, the executable's folder being a private temporary one.
+// A window whose ranking and score file a test sets up, the executable's folder being a private
+// temporary one.
 template <class F>
 class RecordsTest : public FormTest<F> {
   protected:
@@ -26,11 +17,10 @@ class RecordsTest : public FormTest<F> {
     std::filesystem::path ScoreFilePath() const { return this->dir_ / "Nibblox.ini"; }
     // Replaces the ranking by `entries`, place 1 first.
     void SetRanking(const std::vector<std::string>& entries) {
-        this->Form().RankList->Clear();
-        for (const std::string& entry : entries) this->Form().RankList->Add(entry);
+        this->Form().RankList.Reset(entries);
     }
     // The ranking, place 1 first, all entries (also those beyond place 10).
-    std::vector<std::string> Places() { return this->Form().RankList->Lines(); }
+    std::vector<std::string> Places() { return this->Form().RankList.Entries(); }
     // Starts a game, sets its score and lets it run to its end (ten ticks at level 1).
     void PlayGameEndingWith(std::int32_t score) {
         this->Form().mnStartClick(this->Form());

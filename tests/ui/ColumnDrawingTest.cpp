@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Columns.h"
 #include "support/FormFixture.h"
 #include "ui/ColourContrast.h"
 #include "ui/ValueLook.h"
@@ -54,11 +55,11 @@ const LookRow kValueTable[] = {
 TEST(ValueLook, EveryValueHasItsDigitsBackgroundAndTextColour) {
     for (const LookRow& row : kValueTable) {
         SCOPED_TRACE(row.value);
-        const ValueLook& look = ColourLookOf(row.value);
+        const ValueLook& look = ColourLookOf(game::ValueAt(row.value));
         EXPECT_EQ(look.digits, row.digits);
         EXPECT_EQ(look.background, row.background);
         EXPECT_EQ(look.text, row.text);
-        EXPECT_EQ(BinaryDigits(row.value), row.digits);
+        EXPECT_EQ(game::ValueAt(row.value).Binary(), row.digits);
     }
 }
 
@@ -66,8 +67,7 @@ using ColumnDrawing = FormFixture;
 
 TEST_F(ColumnDrawing, ColourModeFillsTheItemThenWritesItsDigitsAtTheTopLeft) {
     CreateForm();
-    Form().LBox2.Items.Add("6");
-    Form().LBox2.Items.Add("10");
+    SetColumn(Form(), 1, {6, 10});
     RecordingCanvas canvas;
     Form().LBox2.DrawItem(1, {0, 18, 45, 36}, canvas);
     const std::vector<std::string> expected{"brush 000000", "fill 0,18-45,36", "font FFFFFF",
@@ -85,7 +85,7 @@ TEST_F(ColumnDrawing, NoColorWritesBlackOnSilverWithoutASeparateFill) {
     CreateForm();
     Form().mnNoColor.Click();
     ASSERT_TRUE(Form().mnNoColor.Checked());
-    Form().LBox3.Items.Add("0");
+    SetColumn(Form(), 2, {0});
     RecordingCanvas canvas;
     Form().LBox3.DrawItem(0, {0, 0, 45, 18}, canvas);
     const std::vector<std::string> expected{"brush C0C0C0", "font 000000",
@@ -113,25 +113,26 @@ TEST(ColourContrast, RatiosOfKnownPairs) {
 TEST(ValueLook, HighContrastKeepsTheBackgroundReadsAtLeastFourAndAHalfAndUnderlinesTenToFifteen) {
     for (const LookRow& row : kValueTable) {
         SCOPED_TRACE(row.value);
-        const ValueLook& look = HighContrastLookOf(row.value);
+        const ValueLook& look = HighContrastLookOf(game::ValueAt(row.value));
         EXPECT_EQ(look.digits, row.digits);
         EXPECT_EQ(look.background, row.background);
         EXPECT_TRUE(look.text == nbx::clBlack || look.text == nbx::clWhite);
         EXPECT_GE(ContrastRatio(look.text, look.background), kReadableContrast);
         EXPECT_EQ(look.underlined, row.value >= 10);
-        EXPECT_FALSE(ColourLookOf(row.value).underlined);
+        EXPECT_FALSE(ColourLookOf(game::ValueAt(row.value)).underlined);
     }
     // Where black reads worse than white, the digits turn white.
-    for (int value : {1, 5, 6, 7, 11, 15}) EXPECT_EQ(HighContrastLookOf(value).text, nbx::clWhite);
-    for (int value : {2, 3, 4, 8, 9}) EXPECT_EQ(HighContrastLookOf(value).text, nbx::clBlack);
+    for (int value : {1, 5, 6, 7, 11, 15})
+        EXPECT_EQ(HighContrastLookOf(game::ValueAt(value)).text, nbx::clWhite);
+    for (int value : {2, 3, 4, 8, 9})
+        EXPECT_EQ(HighContrastLookOf(game::ValueAt(value)).text, nbx::clBlack);
 }
 
 TEST_F(ColumnDrawing, HighContrastWritesReadableDigitsAndUnderlinesTenToFifteen) {
     CreateForm();
     Form().mnHighContrast.Click();
     ASSERT_TRUE(Form().mnHighContrast.Checked());
-    Form().LBox1.Items.Add("6");
-    Form().LBox1.Items.Add("15");
+    SetColumn(Form(), 0, {6, 15});
     RecordingCanvas canvas;
     Form().LBox1.DrawItem(0, {0, 0, 45, 18}, canvas);
     const std::vector<std::string> six{"brush FF0000", "fill 0,0-45,18", "font FFFFFF",

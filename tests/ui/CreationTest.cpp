@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Random.h"
+#include "game/Rules.h"
 #include "support/FormFixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(Creation, RandomSourceIsSeededFromTheCalendarOnce) {
     // Time passes between creation and each Start, so a seed taken at Start, or none taken at
     // creation, draws another sequence.
     CreateForm();
-    nbx::Random seededAtCreation;
+    game::Random seededAtCreation;
     seededAtCreation.Seed(static_cast<std::uint64_t>(clock_.CalendarSeconds()));
     clock_.Advance(5'000);
     Form().mnStart.Click();
@@ -36,12 +36,14 @@ TEST_F(Creation, RandomSourceIsSeededFromTheCalendarOnce) {
     Form().mnStart.Click();
     ASSERT_EQ(clock_.CalendarSeconds(), 1'700'000'005);
 
-    std::vector<int> drawn, expected;
-    for (int i = 0; i < 8; ++i) {
-        drawn.push_back(Form().RandomBelow(1000));
-        expected.push_back(seededAtCreation.Below(1000));
+    // The window's ticks place what the same game placed with that seed.
+    game::Game expected;
+    game::Start(expected);
+    for (int tick = 1; tick <= 8; ++tick) {
+        Ticks(1);
+        game::Tick(expected, seededAtCreation);
+        ASSERT_EQ(Form().State.Columns, expected.Columns) << "tick " << tick;
     }
-    EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace

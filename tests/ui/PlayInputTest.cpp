@@ -2,17 +2,18 @@
 #include <string>
 #include <vector>
 
+#include "support/Columns.h"
 #include "support/FormFixture.h"
 
 namespace {
 
 class PlayInput : public FormFixture {
   protected:
-    // A running game whose only value is `item`, in LBox1.
-    void StartWithItem(const std::string& item) {
+    // A running game whose only value is `value`, in LBox1.
+    void StartWithValue(int value) {
         CreateForm();
         Form().mnStart.Click();
-        Form().LBox1.Items.Add(item);
+        SetColumn(Form(), 0, {value});
     }
     void EndGame() {
         Form().SeedRandomWith(7);
@@ -24,21 +25,20 @@ class PlayInput : public FormFixture {
 
 struct TypedCase {
     char typed;
-    const char* itemInColumn;
+    int valueInColumn;
     int expectedScore;
     const char* expectedFace;
 };
 
 TEST_F(PlayInput, TypedCharacterJudgesItsHexValueDuringAGame) {
     const TypedCase cases[] = {
-        {'0', "0", 1, "(^^ )"},   {'9', "9", 1, "(^^ )"},   {'a', "10", 1, "(^^ )"},
-        {'A', "10", 1, "(^^ )"},  {'f', "15", 1, "(^^ )"},  {'F', "15", 1, "(^^ )"},
-        {'1', "15", -2, "(-- )"}, {'G', "16", -2, "(-- )"}, {' ', "0", -2, "(-- )"},
-        {'-', "0", -2, "(-- )"},  {'\r', "0", -2, "(-- )"},
+        {'0', 0, 1, "(^^ )"},  {'9', 9, 1, "(^^ )"},  {'a', 10, 1, "(^^ )"},  {'A', 10, 1, "(^^ )"},
+        {'f', 15, 1, "(^^ )"}, {'F', 15, 1, "(^^ )"}, {'1', 15, -2, "(-- )"}, {'G', 0, -2, "(-- )"},
+        {' ', 0, -2, "(-- )"}, {'-', 0, -2, "(-- )"}, {'\r', 0, -2, "(-- )"},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(std::string("typed '") + c.typed + "'");
-        StartWithItem(c.itemInColumn);
+        StartWithValue(c.valueInColumn);
         Form().DeliverKey(c.typed);
         EXPECT_EQ(Form().State.Score, c.expectedScore);
         EXPECT_EQ(Form().LabelChar.Caption(), c.expectedFace);
@@ -47,7 +47,7 @@ TEST_F(PlayInput, TypedCharacterJudgesItsHexValueDuringAGame) {
 }
 
 TEST_F(PlayInput, TypingBetweenGamesChangesNothing) {
-    StartWithItem("5");
+    StartWithValue(5);
     EndGame();
     const int score = Form().State.Score;
     const std::string face = Form().LabelChar.Caption();
@@ -59,7 +59,7 @@ TEST_F(PlayInput, TypingBetweenGamesChangesNothing) {
 }
 
 TEST_F(PlayInput, KeypadClickJudgesItsTagOnlyDuringAGame) {
-    StartWithItem("11");
+    StartWithValue(11);
     Key(11).MouseDown(nbx::MouseButton::Left);
     EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )") << "a press during a game shows nothing";
     Key(11).MouseUp(nbx::MouseButton::Left);
@@ -87,7 +87,7 @@ TEST_F(PlayInput, KeypadPreviewsBinaryDigitsWhileHeldBetweenGames) {
 }
 
 TEST_F(PlayInput, KeyPressedDuringAGameAndReleasedAfterItShowsTheHappyFace) {
-    StartWithItem("4");
+    StartWithValue(4);
     Key(4).MouseDown(nbx::MouseButton::Left);
     EndGame();
     const int score = Form().State.Score;
@@ -98,7 +98,7 @@ TEST_F(PlayInput, KeyPressedDuringAGameAndReleasedAfterItShowsTheHappyFace) {
 }
 
 TEST_F(PlayInput, HighContrastStartsOffAndSwitchesOnlyBetweenGames) {
-    StartWithItem("1");
+    StartWithValue(1);
     EXPECT_FALSE(Form().mnHighContrast.Checked());
     EXPECT_TRUE(Form().mnHighContrast.Visible());
     const std::vector<nbx::MenuItem*> options{&Form().mnNoColor, &Form().mnHighContrast,
@@ -115,7 +115,7 @@ TEST_F(PlayInput, HighContrastStartsOffAndSwitchesOnlyBetweenGames) {
 }
 
 TEST_F(PlayInput, NoColorSwitchesOnlyBetweenGamesRensaAlways) {
-    StartWithItem("1");
+    StartWithValue(1);
     Form().mnNoColor.Click();
     EXPECT_FALSE(Form().mnNoColor.Checked());
     Form().mnRensa.Click();
@@ -131,7 +131,7 @@ TEST_F(PlayInput, NoColorSwitchesOnlyBetweenGamesRensaAlways) {
 }
 
 TEST_F(PlayInput, OnlyTheHiddenEditAndStartTakeTheFocusAndBothPassKeysOn) {
-    StartWithItem("12");
+    StartWithValue(12);
     TNibbloxForm& form = Form();
     EXPECT_EQ(form.ActiveControl(), &form.EdScore);
     const std::vector<nbx::Control*> expected{&form.EdScore, &form.BitBtnStart};

@@ -23,17 +23,11 @@ void StatisticsAttachment::PostWhenIdle(std::function<void()> write, int delayMs
     });
 }
 
-StatisticsAttachment::StatisticsAttachment(GameForm& form, std::string databasePath)
-    : session_(form.App().GetClock(), std::move(databasePath),
+StatisticsAttachment::StatisticsAttachment(const nbx::Clock& clock, std::string databasePath)
+    : session_(clock, std::move(databasePath),
                [this](std::function<void()> write) { PostWhenIdle(std::move(write), 0); }),
-      viewer_(session_.GetStore(), [this] { return session_.WriteProblem(); }) {
+      viewer_(session_.GetStore(), [this] { return session_.Backlog(); }) {
     session_.OnWritten = [this] { viewer_.Refresh(); };
-    form.SetObserver(&session_.Observer());
-}
-
-StatisticsAttachment::~StatisticsAttachment() {
-    session_.OnWritten = nullptr;
-    session_.Flush();
 }
 
 void StatisticsAttachment::ShowWindow() {

@@ -1,24 +1,31 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <string>
 
 #include "StatisticsWindow.h"
-#include "game/GameForm.h"
+#include "game/GameObserver.h"
 #include "learning/Session.h"
+#include "platform/Clock.h"
 
 namespace learning::qt {
 
-// The statistics of the running program: watches the game of `form`, writes each finished game
-// from Qt's event loop once the handler that ended it (and any dialog it opened) has returned,
-// keeps the window up to date, and writes what is left when it goes. Destroy the form first.
+// The statistics of the running program: its observer watches the game, each finished game is
+// written from Qt's event loop once the handler that ended it (and any dialog it opened) has
+// returned, and the window is kept up to date. It knows no window of the game: whoever owns the
+// game passes Observer() on, and calls Flush() when the game's window closes. Going away writes
+// nothing.
 class StatisticsAttachment {
   public:
-    StatisticsAttachment(GameForm& form, std::string databasePath);
-    ~StatisticsAttachment();
+    StatisticsAttachment(const nbx::Clock& clock, std::string databasePath);
     StatisticsAttachment(const StatisticsAttachment&) = delete;
     StatisticsAttachment& operator=(const StatisticsAttachment&) = delete;
 
+    // Receives the game's outcomes.
+    game::GameObserver& Observer() { return session_.Observer(); }
+    // Writes every finished game still queued, now.
+    void Flush() { session_.Flush(); }
     // Opens the statistics window beside the active window.
     void ShowWindow();
 

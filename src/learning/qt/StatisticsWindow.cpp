@@ -32,11 +32,11 @@ QString ValuesFileFor(const QString& path) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(Store& store, std::function<std::string()> writeProblem,
+StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> backlog,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(store),
-      writeProblem_(std::move(writeProblem)),
+      backlog_(std::move(backlog)),
       grid_(new ValueGrid),
       chart_(new ProgressChart),
       confusions_(PlainLabel(this)),
@@ -91,8 +91,7 @@ void StatisticsWindow::Refresh() {
     chart_->SetGames(summary.recentGames);
 
     QStringList lines;
-    for (const Confusion& confusion : summary.confusions)
-        lines << QString::fromStdString(DescribeConfusion(confusion));
+    for (const Confusion& confusion : summary.confusions) lines << Describe(confusion);
     confusions_->setText(lines.isEmpty() ? tr("No confusions yet.") : lines.join('\n'));
 
     const Totals& totals = summary.totals;
@@ -108,14 +107,65 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
     QStringList problems;
     if (!extra.isEmpty())
         problems << extra;
-    if (!store_.LastError().empty())
-        problems << QString::fromStdString(store_.LastError());
-    if (writeProblem_ && !writeProblem_().empty())
-        problems << QString::fromStdString(writeProblem_());
+    if (store_.LastError().Failed())
+        problems << Describe(store_.LastError());
+    if (backlog_) {
+        if (const QString backlog = Describe(backlog_()); !backlog.isEmpty())
+            problems << backlog;
+    }
     if (!store_.MovedAside().empty())
         problems << tr("A damaged statistics file was moved aside as %1.")
                         .arg(QString::fromStdString(store_.MovedAside()));
     problem_->setText(problems.join('\n'));
+}
+
+QString StatisticsWindow::Describe(const Confusion& confusion) {
+    return tr("%1 read as %2 (%nx)", nullptr, static_cast<int>(confusion.count))
+        .arg(QString::fromStdString(confusion.intended.Binary()),
+             QString(QChar::fromLatin1(confusion.typed.HexDigit())));
+}
+
+QString StatisticsWindow::Describe(const StoreError& error) {
+    using Step = StoreError::Step;
+    const QString file = QString::fromStdString(error.file);
+    const QString reason = QString::fromStdString(error.reason);
+    switch (error.step) {
+        case Step::None:
+            return {};
+        case Step::Open:
+            return tr("Cannot open the statistics file %1: %2").arg(file, reason);
+        case Step::Read:
+            return tr("Cannot read the statistics file %1: %2").arg(file, reason);
+        case Step::Prepare:
+            return tr("Cannot prepare the statistics file %1: %2").arg(file, reason);
+        case Step::Upgrade:
+            return tr("Cannot upgrade the statistics file %1: %2").arg(file, reason);
+        case Step::NewerLayout:
+            return tr("%1 was written by a newer Nibblox (layout %2); it is left as it is.")
+                .arg(file)
+                .arg(error.layout);
+        case Step::MoveAside:
+            return tr("The damaged statistics file %1 cannot be moved aside: %2").arg(file, reason);
+        case Step::Save:
+            return tr("Saving the game failed: %1").arg(reason);
+        case Step::Load:
+            return tr("Reading the statistics failed: %1").arg(reason);
+        case Step::Reset:
+            return tr("Resetting the statistics failed: %1").arg(reason);
+        case Step::Export:
+            return tr("Exporting the games failed: %1").arg(reason);
+        case Step::WriteExport:
+            // The reason names the file.
+            return tr("The export could not be written: %1").arg(reason);
+    }
+    return reason;
+}
+
+QString StatisticsWindow::Describe(const WriteBacklog& backlog) {
+    if (backlog.queued == 0)
+        return {};
+    return tr("%n finished game(s) not saved yet: %1", nullptr, static_cast<int>(backlog.queued))
+        .arg(Describe(backlog.error));
 }
 
 void StatisticsWindow::ExportCsv() {
@@ -148,7 +198,7 @@ StatisticsViewer::~StatisticsViewer() {
 
 void StatisticsViewer::Show(QWidget* beside) {
     if (window_ == nullptr) {
-        window_ = new StatisticsWindow(store_, writeProblem_);
+        window_ = new StatisticsWindow(store_, backlog_);
         window_->adjustSize();
         if (beside != nullptr && beside->screen() != nullptr) {
             // Beside the game window, never over it while the screen has room.

@@ -9,23 +9,32 @@
 
 #include "ProgressChart.h"
 #include "ValueGrid.h"
+#include "learning/Session.h"
 #include "learning/Store.h"
 
 namespace learning::qt {
 
 // What the player is learning: reading time per value on the keypad's grid, the most frequent
 // confusions, the latest games as a chart and the totals, with export and reset. It reads the
-// store each time it is refreshed and says so when the store fails.
+// store each time it is refreshed and says so when the store fails. Every text the player reads
+// about the statistics is worded here, in the player's language.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `writeProblem` tells why finished games could not be written, if they could not.
-    explicit StatisticsWindow(Store& store, std::function<std::string()> writeProblem = {},
+    // `backlog` tells which finished games wait to be written, and why.
+    explicit StatisticsWindow(Store& store, std::function<WriteBacklog()> backlog = {},
                               QWidget* parent = nullptr);
 
     // Reads the store again and shows what it holds, or what went wrong.
     void Refresh();
+
+    // "1101 read as B (7x)".
+    static QString Describe(const Confusion& confusion);
+    // What failed in the store, and why; empty when nothing did.
+    static QString Describe(const StoreError& error);
+    // How many finished games are not saved yet, and why; empty when none waits.
+    static QString Describe(const WriteBacklog& backlog);
 
     ValueGrid* Grid() const { return grid_; }
     ProgressChart* Chart() const { return chart_; }
@@ -41,7 +50,7 @@ class StatisticsWindow : public QWidget {
     void ShowProblem(const QString& extra = {});
 
     Store& store_;
-    std::function<std::string()> writeProblem_;
+    std::function<WriteBacklog()> backlog_;
     ValueGrid* grid_;
     ProgressChart* chart_;
     QLabel* confusions_;
@@ -55,8 +64,8 @@ class StatisticsWindow : public QWidget {
 // refreshed when a game has been written.
 class StatisticsViewer {
   public:
-    explicit StatisticsViewer(Store& store, std::function<std::string()> writeProblem = {})
-        : store_(store), writeProblem_(std::move(writeProblem)) {}
+    explicit StatisticsViewer(Store& store, std::function<WriteBacklog()> backlog = {})
+        : store_(store), backlog_(std::move(backlog)) {}
     ~StatisticsViewer();
     StatisticsViewer(const StatisticsViewer&) = delete;
     StatisticsViewer& operator=(const StatisticsViewer&) = delete;
@@ -69,7 +78,7 @@ class StatisticsViewer {
 
   private:
     Store& store_;
-    std::function<std::string()> writeProblem_;
+    std::function<WriteBacklog()> backlog_;
     QPointer<StatisticsWindow> window_;
 };
 

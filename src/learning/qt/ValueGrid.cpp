@@ -20,7 +20,7 @@ ValueGrid::ValueGrid(QWidget* parent) : QWidget(parent) {
     setMinimumSize(4 * kCellWidth + 3 * kGap, 4 * kCellHeight + 3 * kGap + kLegendHeight);
 }
 
-void ValueGrid::SetFigures(const std::array<ValueFigures, 16>& values) {
+void ValueGrid::SetFigures(const std::array<ValueFigures, game::Value::kCount>& values) {
     values_ = values;
     fastest_ = slowest_ = 0;
     bool any = false;
@@ -61,7 +61,7 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
     QFont smallFont = font();
     smallFont.setPointSizeF(font().pointSizeF() * 0.85);
 
-    for (int value = 0; value < 16; ++value) {
+    for (int value = 0; value < game::Value::kCount; ++value) {
         const ValueFigures& figures = values_[static_cast<std::size_t>(value)];
         const QRect cell = CellRect(value);
         painter.fillRect(cell, figures.Enough() ? ColourOf(figures.medianMs) : kNotEnoughData);
@@ -71,7 +71,8 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(Qt::black);
         painter.setFont(digitsFont);
         const QRect top = cell.adjusted(0, 2, 0, -cell.height() / 2);
-        painter.drawText(top, Qt::AlignCenter, QString::fromStdString(Nibble(value)));
+        painter.drawText(top, Qt::AlignCenter,
+                         QString::fromStdString(game::ValueAt(value).Binary()));
         painter.setFont(smallFont);
         const QRect bottom = cell.adjusted(2, cell.height() / 2, -2, -2);
         const QString detail = figures.Enough()

@@ -16,7 +16,7 @@ class ValueGrid : public QWidget {
   public:
     explicit ValueGrid(QWidget* parent = nullptr);
 
-    void SetFigures(const std::array<ValueFigures, 16>& values);
+    void SetFigures(const std::array<ValueFigures, game::Value::kCount>& values);
 
     // The cell of `value` (0 to 15) in widget coordinates.
     QRect CellRect(int value) const;
@@ -29,7 +29,7 @@ class ValueGrid : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::array<ValueFigures, 16> values_{};
+    std::array<ValueFigures, game::Value::kCount> values_{};
     std::int32_t fastest_ = 0;
     std::int32_t slowest_ = 0;
 };

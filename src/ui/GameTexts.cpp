@@ -1,13 +1,26 @@
-#include "GameState.h"
+#include "GameTexts.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "platform/Translate.h"
 
-std::string GameOverMessage(std::int32_t level, std::int32_t tickCount) {
+const char* FaceText(game::Face face) {
+    switch (face) {
+        case game::Face::Happy:
+            return "(^^ )";
+        case game::Face::Miss:
+            return "(-- )";
+        case game::Face::Chain:
+            return "(^O^ )";
+        case game::Face::Tick:
+            return "(0_0 )";
+    }
+    return "(^^ )";
+}
+
+std::string EndMessageText(game::EndMessage message) {
     static constexpr std::array<std::array<const char*, 4>, 3> kMessages{{
         {QT_TRANSLATE_NOOP("NibbloxForm", "Binary って知ってる？ (-- )"),
          QT_TRANSLATE_NOOP("NibbloxForm", "一応 意味は、解ってるみたいだね？"),
@@ -22,14 +35,11 @@ std::string GameOverMessage(std::int32_t level, std::int32_t tickCount) {
          QT_TRANSLATE_NOOP("NibbloxForm", "ここからは、自分との勝負！"),
          QT_TRANSLATE_NOOP("NibbloxForm", "免許皆伝！ おめでとう (^O^ )")},
     }};
-    // Twenty ticks per speed stage; the last stage of level 3 has no upper bound.
-    const std::size_t row = static_cast<std::size_t>(std::clamp(level, 1, 3) - 1);
-    const std::size_t stage = static_cast<std::size_t>(std::clamp(tickCount / 20, 0, 3));
+    const auto row = static_cast<std::size_t>(std::clamp(message.level, 1, 3) - 1);
+    const auto stage = static_cast<std::size_t>(std::clamp(message.stage, 0, 3));
     return nbx::Tr("NibbloxForm", kMessages[row][stage]);
 }
 
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+std::string GameOverText() {
+    return nbx::Tr("NibbloxForm", "Game Over");
 }

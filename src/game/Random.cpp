@@ -1,6 +1,6 @@
 #include "Random.h"
 
-namespace nbx {
+namespace game {
 
 std::int32_t Random::Next31() {
     // Knuth's MMIX multiplier and increment: full period over all 2^64 states.
@@ -14,4 +14,4 @@ std::int32_t Random::Below(std::int32_t n) {
     return Next31() % n;
 }
 
-}  // namespace nbx
+}  // namespace game

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace nbx {
+namespace game {
 
 // A 64-bit linear congruential generator that yields 31-bit values from its high bits.
 class Random {
@@ -17,4 +17,4 @@ class Random {
     std::uint64_t state_ = 0;
 };
 
-}  // namespace nbx
+}  // namespace game

@@ -1,6 +1,6 @@
 // The statistics watch the game and never change it: the same seeded games played with and
-// without a recorder look the same at every step, and the recorder's view of the columns stays
-// in step with the columns themselves.
+// without a recorder look the same at every step, and what the recorder found left in the
+// columns at a game's end is what the columns hold.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -29,6 +29,7 @@ struct World : FormRig<TNibbloxForm> {
                 clock_, (dir_ / learning::kDatabaseFileName).string(),
                 [this](std::function<void()> f) { posted.push_back(std::move(f)); });
             Form().SetObserver(&session->Observer());
+            Form().FlushStatistics = [this] { session->Flush(); };
         }
     }
     ~World() { DestroyForm(); }
@@ -38,11 +39,8 @@ struct World : FormRig<TNibbloxForm> {
         posted.clear();
         for (auto& f : functions) f();
     }
-    void Close() {
-        DestroyForm();
-        if (session)
-            session->Flush();
-    }
+    // The window's close writes what the statistics hold.
+    void Close() { DestroyForm(); }
 
     std::unique_ptr<learning::Session> session;
     std::vector<std::function<void()>> posted;
@@ -62,8 +60,7 @@ std::string Snapshot(World& world) {
     out << f.StsBar.SimpleText() << '|' << f.Timer1.Enabled() << f.Timer1.Interval() << '|'
         << f.State.Score << ',' << f.State.HighScore << ',' << f.State.Level << ','
         << f.State.TickCount << ',' << f.State.PlayTime << '|';
-    if (f.RankList)
-        out << f.RankList->Text();
+    for (const std::string& entry : f.RankList.Entries()) out << entry << '\n';
     out << '|' << world.dialogs_.History().size() << '|' << world.clock_.NowMs();
     return out.str();
 }

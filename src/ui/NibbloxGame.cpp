@@ -1,0 +1,108 @@
+// Start, the tick and the judge: each applies its rule to the game, shows the game, and tells
+// the statistics what happened.
+#include <cassert>
+
+#include "GameTexts.h"
+#include "NibbloxUnit.h"
+#include "platform/Conversions.h"
+
+namespace {
+
+// Makes the list box's items the decimal texts of the column's values, top first, with as few
+// changes as the rules make: copies taken out anywhere, one value added at the bottom, or all
+// gone at once.
+void ShowColumn(nbx::ListBox& listBox, const game::Column& column) {
+    nbx::StringList& items = listBox.Items;
+    if (column.Empty()) {
+        if (items.Count() > 0)
+            items.Clear();
+        return;
+    }
+    int i = 0;
+    for (const game::Entry& entry : column.Entries()) {
+        const std::string text = nbx::IntToStr(entry.value.Number());
+        while (i < items.Count() && items[i] != text) items.Delete(i);
+        if (i == items.Count())
+            items.Add(text);
+        ++i;
+    }
+    while (items.Count() > column.Size()) items.Delete(items.Count() - 1);
+}
+
+nbx::TColor ScoreColour(game::ScoreMark mark) {
+    switch (mark) {
+        case game::ScoreMark::Negative:
+            return nbx::clRed;
+        case game::ScoreMark::NotNegative:
+            return nbx::clBlue;
+        case game::ScoreMark::Unjudged:
+            break;
+    }
+    return nbx::clNavy;
+}
+
+}  // namespace
+
+void TNibbloxForm::SeedRandom() {
+    random_.Seed(static_cast<std::uint64_t>(App().GetClock().CalendarSeconds()));
+}
+
+void TNibbloxForm::ShowGame() {
+    for (int k = 0; k < game::kColumns; ++k) {
+        nbx::ListBox& listBox = *Columns()[static_cast<std::size_t>(k)];
+        ShowColumn(listBox, State.Columns[static_cast<std::size_t>(k)]);
+        listBox.SetColor(State.Active(k) ? nbx::clSilver : Color());
+    }
+    LabelChar.SetCaption(preview_ && !State.Running ? preview_->Binary()
+                                                    : FaceText(State.CurrentFace));
+    LabelScore.SetFontColor(ScoreColour(State.Mark));
+    LabelScore.SetCaption(nbx::IntToStr(State.Score));
+    LabelHscore.SetCaption(nbx::IntToStr(State.HighScore));
+    LabelPtime.SetCaption(nbx::IntToStr(State.PlayTime / 1000));
+    // The interval first: a new one restarts the countdown only while the timer runs on.
+    Timer1.SetInterval(State.Interval);
+    Timer1.SetEnabled(State.Running);
+    StsBar.SetSimpleText(State.Ended ? EndMessageText(*State.Ended) : "");
+    mnRensa.SetChecked(State.Rensa);
+    assert(Timer1.Enabled() == State.Running && Timer1.Interval() == State.Interval);
+}
+
+void TNibbloxForm::ReportGameEnd(game::GameEnd how) {
+    if (observer_)
+        observer_->GameEnded(how, State);
+}
+
+void TNibbloxForm::mnStartClick(nbx::Component& /*Sender*/) {
+    if (State.Running)
+        ReportGameEnd(game::GameEnd::Dropped);
+    game::Start(State);
+    preview_.reset();
+    ShowGame();
+    if (observer_)
+        observer_->GameStarted(State);
+}
+
+void TNibbloxForm::Timer1Timer(nbx::Component& /*Sender*/) {
+    const game::Ticked ticked = game::Tick(State, random_);
+    if (ticked.added && observer_)
+        observer_->ValueAdded(*ticked.added, State);
+    // "Game Over" stands while the timer stops, then the message for how far the game went
+    // replaces it: the player sees only the message, while whatever follows the status line's
+    // changes (a screen reader) hears the end announced first.
+    if (ticked.over)
+        StsBar.SetSimpleText(GameOverText());
+    ShowGame();
+    if (!ticked.over)
+        return;
+    ReportGameEnd(game::GameEnd::Over);
+    OfferRanking();
+}
+
+void TNibbloxForm::JudgeInput(game::Answer answer) {
+    const game::Judged judged = game::Judge(State, answer);
+    if (!judged.ran)
+        return;
+    ShowGame();
+    if (observer_)
+        observer_->AnswerJudged(judged, State);
+}

@@ -1,0 +1,99 @@
+// The ranking at a game's end and on display, and the score file read at creation and written
+// at the close.
+#include <QtGlobal>
+#include <algorithm>
+
+#include "NibbloxUnit.h"
+#include "platform/Conversions.h"
+#include "platform/DataFolders.h"
+#include "platform/FileAccess.h"
+#include "platform/TextEncoding.h"
+#include "platform/Translate.h"
+
+namespace {
+
+// Longest name the ranking display shows whole, in characters.
+constexpr std::size_t kDisplayedNameMax = 64;
+
+// An entry as the ranking display shows it: the name on one line, cut short when very long, and
+// isolated (first strong isolate ... pop directional isolate), so that no right-to-left text or
+// override in a name can reorder the score or another line.
+std::string DisplayedEntry(const std::string& entry) {
+    const std::size_t nameStart = std::min<std::size_t>(6, entry.size());
+    std::string name = nbx::OneLine(std::string_view(entry).substr(nameStart));
+    if (nbx::Utf8Left(name, kDisplayedNameMax) != name)
+        name = nbx::Utf8Left(name, kDisplayedNameMax - 1) + "\u2026";
+    return entry.substr(0, nameStart) + "\u2068" + name + "\u2069";
+}
+
+}  // namespace
+
+const ScoreFilePlace& TNibbloxForm::ScoreFile() const {
+    if (!scoreFilePlace_)
+        scoreFilePlace_ = ScoreFilePlaceFor(App().ExeName());
+    return *scoreFilePlace_;
+}
+
+void TNibbloxForm::OfferRanking() {
+    const std::int32_t score = State.Score;
+    const std::optional<std::int32_t> place = RankList.PlaceFor(score);
+    if (!place)
+        return;
+    const std::string name = App().GetDialogs().InputBox(
+        nbx::Tr("NibbloxForm", "Ranking ") + nbx::IntToStr(*place),
+        nbx::Tr("NibbloxForm", "What's your name??"), "");
+    RankList.Insert(*place, score, name);
+    mnRankDisp.Click();
+}
+
+void TNibbloxForm::RecordUnfinishedGame() {
+    if (GameRunning())
+        RankList.RecordUnfinished(State.Score);
+}
+
+void TNibbloxForm::mnRankDispClick(nbx::Component& /*Sender*/) {
+    std::string text = nbx::Tr("NibbloxForm", "<< RANKING >> \n\n");
+    const std::vector<std::string>& entries = RankList.Entries();
+    for (std::int32_t place = 1; place <= RankMax; ++place) {
+        const auto index = static_cast<std::size_t>(place - 1);
+        text += nbx::IntToStr(place) + " : \t" +
+                DisplayedEntry(index < entries.size() ? entries[index] : std::string()) + "\n";
+    }
+    App().ShowMessage(text);
+}
+
+void TNibbloxForm::mnLoadIniClick(nbx::Component& /*Sender*/) {
+    try {
+        loadedFile_ = LoadScoreFile(ScoreFile().readPath);
+    } catch (...) {
+        // Not even memory to read the file (std::bad_alloc): the defaults stand, and the file
+        // counts as one that could not be read, so the save keeps it.
+        loadedFile_ = LoadedScoreFile{};
+        loadedFile_.Records = DefaultScoreRecords();
+    }
+    // A missing or unreadable file is no error to the player here: the defaults stand.
+    RankList.Reset(loadedFile_.Records.Entries);
+    State.HighScore = loadedFile_.Records.HighScore;
+    ShowGame();
+}
+
+void TNibbloxForm::mnSaveIniClick(nbx::Component& /*Sender*/) {
+    // The player's data folder is made on the first save.
+    nbx::MakeFolder(ScoreFile().Folder());
+    const std::string& path = ScoreFile().writePath;
+    const SaveOutcome outcome = SaveScoreFile(
+        path, loadedFile_, ScoreRecords{State.HighScore, RankList.Entries()},
+        RankList.Insertions(),
+        ".unreadable-" + nbx::FileTimeStamp(App().GetClock().CalendarSeconds()));
+    // What is on disk now already holds this run's entries: a second save must not add them again.
+    loadedFile_.Status = nbx::ReadStatus::Read;
+    loadedFile_.Bytes = outcome.Written;
+    RankList.ForgetInsertions();
+    if (!outcome.MovedAside.empty())
+        App().ShowMessage(nbx::TrFormat(
+            "NibbloxForm",
+            QT_TRANSLATE_NOOP("NibbloxForm",
+                              "The score file \"%1\" could not be read (%2). It was kept as "
+                              "\"%3\", and the ranking was saved in a new file."),
+            {path, outcome.Unreadable, outcome.MovedAside}));
+}
