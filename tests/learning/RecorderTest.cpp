@@ -8,6 +8,7 @@
 
 #include "game/Rules.h"
 #include "learning/Recorder.h"
+#include "learning/Shorthand.h"
 #include "platform/VirtualClock.h"
 
 namespace learning {
@@ -31,14 +32,7 @@ namespace {
 using learning::GameRecord;
 using learning::Hit;
 using learning::Miss;
-constexpr std::nullopt_t kNone = std::nullopt;
-
-game::Value V(int number) {
-    return game::ValueAt(number);
-}
-game::Answer Typed(int number) {
-    return game::Answer::FromNumber(number);
-}
+using namespace shorthand;
 
 // One event at a moment of the virtual clock: a value added to a column, or an answer judged by
 // the rules at `level`.

@@ -9,6 +9,7 @@
 
 #include "game/Rules.h"
 #include "learning/Session.h"
+#include "learning/Shorthand.h"
 #include "learning/Store.h"
 #include "platform/FileAccess.h"
 #include "platform/VirtualClock.h"
@@ -19,14 +20,7 @@ namespace {
 using namespace learning;
 namespace fs = std::filesystem;
 using game::GameEnd;
-constexpr std::nullopt_t kNone = std::nullopt;
-
-game::Value V(int number) {
-    return game::ValueAt(number);
-}
-game::Answer Typed(int number) {
-    return game::Answer::FromNumber(number);
-}
+using namespace shorthand;
 
 GameRecord MakeGame(std::int32_t score, std::int32_t level, std::vector<Hit> hits,
                     std::vector<Miss> misses = {}) {
