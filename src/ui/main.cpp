@@ -26,7 +26,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    auto displayGuard = std::make_unique<DisplayStartGuard>();
+    auto displayGuard =
+        std::make_unique<DisplayStartGuard>(commandLine.platform, commandLine.display);
     nbx::qt::QtPlatform platform(argc, argv);
     displayGuard.reset();
     nbx::Application& Application = platform.App();
