@@ -41,7 +41,8 @@ QString DescribeUnreachable(const QString& platform, const QString& display) {
     for (const QString& name : PlatformsTried(platform)) {
         if (name == QStringLiteral("xcb")) {
             const QString x = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-            parts << QStringLiteral("the X display \"%1\"").arg(x);
+            parts << (x.isEmpty() ? QStringLiteral("an X display (DISPLAY is not set)")
+                                  : QStringLiteral("the X display \"%1\"").arg(x));
         } else if (name.startsWith(QStringLiteral("wayland"))) {
             QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
             if (wayland.isEmpty())

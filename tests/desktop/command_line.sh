@@ -53,6 +53,9 @@ run "-display names another" 1 stderr '^nibblox: cannot open the X display ":409
 run "an unreachable Wayland display" 1 stderr \
     '^nibblox: cannot open the Wayland display "nibblox-none"$' WAYLAND_DISPLAY=nibblox-none \
     QT_QPA_PLATFORM=wayland --
+run "X11 asked for on Wayland" 1 stderr \
+    '^nibblox: cannot open an X display \(DISPLAY is not set\)$' WAYLAND_DISPLAY=nibblox-none \
+    QT_QPA_PLATFORM=xcb --
 run "a bad -platform value" 1 stderr '^nibblox: cannot open the window system "nowhere"$' \
     -- -platform nowhere
 

@@ -32,12 +32,17 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 qt6-qpa-plu
         fail "Depends lacks $needed"
 done
 
-# lintian at every level it has, pedantic and informational too: it must find nothing.
+# lintian at every level it has, pedantic and informational too: it must find nothing. A package
+# made from a Debug build (the sanitizer run's) lacks the C library's checked functions, which
+# need optimisation; that one informational tag is all it may show.
 lintian --pedantic --display-info --no-cfg --tag-display-limit 0 "$deb" >"$scratch/lintian" \
     2>"$scratch/lintian.err"
 status=$?
 grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.err" >>"$scratch/lintian"
-if [ "$status" -ne 0 ] || [ -s "$scratch/lintian" ]; then
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+    sed -i '/^I: nibblox: hardening-no-fortify-functions /d' "$scratch/lintian"
+fi
+if [ "$status" -gt 1 ] || [ -s "$scratch/lintian" ]; then
     fail "lintian --pedantic (status $status):"
     sed 's/^/  /' "$scratch/lintian"
 else
