@@ -54,6 +54,7 @@ void TNibbloxForm::WireEvents() {
     auto start = [this](nbx::Component& s) { mnStartClick(s); };
     BitBtnStart.OnClick = start;
     mnStart.OnClick = start;
+    mnPause.OnClick = [this](nbx::Component& s) { mnPauseClick(s); };
     mnRankDisp.OnClick = [this](nbx::Component& s) { mnRankDispClick(s); };
     mnLoadIni.OnClick = [this](nbx::Component& s) { mnLoadIniClick(s); };
     mnSaveIni.OnClick = [this](nbx::Component& s) { mnSaveIniClick(s); };

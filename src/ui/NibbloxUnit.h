@@ -34,6 +34,8 @@ class TNibbloxForm : public nbx::Form {
     nbx::MenuItem MainMenu{"MainMenu"};
     nbx::MenuItem mnGame{"mnGame"};
     nbx::MenuItem mnStart{"mnStart"};
+    // Game > Pause: stops a running game and covers its columns until chosen again.
+    nbx::MenuItem mnPause{"mnPause"};
     nbx::MenuItem mnRankDisp{"mnRankDisp"};
     nbx::MenuItem mnStats{"mnStats"};
     nbx::MenuItem mnQuit{"mnQuit"};
@@ -87,8 +89,12 @@ class TNibbloxForm : public nbx::Form {
     void Timer1Timer(nbx::Component& Sender);
     // Judges one answer while a game runs.
     void JudgeInput(game::Answer answer);
-    // A game runs exactly while the timer is enabled, which always follows the game's state.
-    bool GameRunning() const { return Timer1.Enabled(); }
+    // Pause and resume: stops the timer and covers the columns, or shows them and starts the
+    // countdown again with a whole interval. Does nothing between games.
+    void mnPauseClick(nbx::Component& Sender);
+    // A game runs from Start to its end, paused or not; the timer is enabled exactly while it
+    // runs unpaused, which always follows the game's state.
+    bool GameRunning() const { return State.Running; }
 
     // Seeds the random source from the calendar clock, in whole seconds.
     void SeedRandom();

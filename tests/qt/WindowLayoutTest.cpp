@@ -34,7 +34,8 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     const auto items = [&](const nbx::MenuItem& menu) {
         return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
     };
-    EXPECT_EQ(items(Form().mnGame), QStringList({"Start", "Ranking", "Statistics", "Quit"}));
+    EXPECT_EQ(items(Form().mnGame),
+              QStringList({"Start", "Pause", "Ranking", "Statistics", "Quit"}));
     EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast"}));
     EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
 

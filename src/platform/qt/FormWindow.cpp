@@ -39,7 +39,8 @@ void SyncAction(QAction& action, const MenuItem& item) {
     // Only a checked item shows a check mark; an unchecked one looks like any other item.
     action.setCheckable(item.Checked());
     action.setChecked(item.Checked());
-    action.setShortcut(QKeySequence(ToQString(item.ShortCut()), QKeySequence::PortableText));
+    action.setShortcuts(
+        QKeySequence::listFromString(ToQString(item.ShortCut()), QKeySequence::PortableText));
 }
 
 }  // namespace
