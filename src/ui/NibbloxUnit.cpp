@@ -7,6 +7,7 @@ TNibbloxForm::TNibbloxForm(nbx::Application& app)
     Timer1.SetInterval(State.Interval);
     BuildLayout();
     WireEvents();
+    KeepOptionsWhenChosen();
     App().HelpInsertTexts[kColourLegendInsert] = ColourLegendHtml();
     App().Guard([this] {
         if (OnCreate)
@@ -69,6 +70,7 @@ void TNibbloxForm::WireEvents() {
 
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
     mnLoadIni.Click();
+    LoadOptions();
     // Empties the columns of the design's samples and colours them for level 1.
     ShowGame();
     SeedRandom();

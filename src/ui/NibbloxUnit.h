@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameObserver.h"
 #include "game/Random.h"
@@ -45,7 +46,7 @@ class TNibbloxForm : public nbx::Form {
     nbx::MenuItem mnOption{"mnOption"};
     nbx::MenuItem mnNoColor{"mnNoColor"};
     // Option > High Contrast: black or white digits, whichever reads better, and 10 to 15
-    // underlined; off at start, switched only between games, not saved.
+    // underlined; off until chosen, switched only between games, kept like No Color.
     nbx::MenuItem mnHighContrast{"mnHighContrast"};
     nbx::MenuItem mnRensa{"mnRensa"};
     nbx::MenuItem mnHelp{"mnHelp"};
@@ -113,6 +114,10 @@ class TNibbloxForm : public nbx::Form {
     void mnNoColorClick(nbx::Component& Sender);
     void mnRensaClick(nbx::Component& Sender);
     void mnHighContrastClick(nbx::Component& Sender);
+    // The options kept from one run to the next in the application's settings, each under
+    // "Options/" and its item's name without "mn": read at creation, written whenever one is
+    // chosen. An option added here is kept without more ado.
+    std::vector<nbx::MenuItem*> KeptOptions();
 
     // Drawing.
     void LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect);
@@ -153,6 +158,8 @@ class TNibbloxForm : public nbx::Form {
     void BuildLayout();
     void NameForScreenReaders();
     void WireEvents();
+    void KeepOptionsWhenChosen();
+    void LoadOptions();
     // The tick's last step at game over: a score that earns a place is asked for a name,
     // inserted and shown.
     void OfferRanking();
