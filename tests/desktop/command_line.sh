@@ -10,6 +10,7 @@ trap 'rm -rf "$scratch"' EXIT
 # and the player's folder is a scratch one too.
 cp "$program" "$scratch/nibblox"
 export XDG_DATA_HOME="$scratch/data"
+export XDG_CONFIG_HOME="$scratch/config"
 failures=0
 
 # run NAME STATUS STREAM PATTERN ENV... -- ARGS...: STREAM (stdout or stderr) must match the

@@ -74,6 +74,7 @@ done
 play_and_close() { nibblox_play_and_close "$1" "$scratch/run.log" || failures=$((failures + 1)); }
 
 export XDG_DATA_HOME="$scratch/data"
+export XDG_CONFIG_HOME="$scratch/config"
 play_and_close "$root/bin/nibblox"
 [ -f "$XDG_DATA_HOME/nibblox/Nibblox.ini" ] || fail "the installed program saved no score file in the player's folder"
 [ "$(wc -l <"$XDG_DATA_HOME/nibblox/Nibblox.ini" 2>/dev/null)" = 23 ] || fail "the player's score file is not 23 lines"

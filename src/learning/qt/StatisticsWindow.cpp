@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/qt/SecondaryWindows.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace learning::qt {
@@ -200,7 +201,9 @@ void StatisticsViewer::Show(QWidget* beside) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, backlog_);
         window_->adjustSize();
-        if (beside != nullptr && beside->screen() != nullptr) {
+        nbx::qt::CloseWithKeys(*window_);
+        const bool placeKept = nbx::qt::KeepPlace(*window_, QStringLiteral("Statistics"));
+        if (!placeKept && beside != nullptr && beside->screen() != nullptr) {
             // Beside the game window, never over it while the screen has room.
             const QRect game = beside->frameGeometry();
             const QRect placed = nbx::qt::PlaceBeside(game, game, window_->size(),
