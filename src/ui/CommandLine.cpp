@@ -29,7 +29,7 @@ QString HelpEpilogue(const QString& command) {
                "\n"
                "Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into\n"
                "the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and\n"
-               "resume, Ctrl+H ranking, Ctrl+Q quit.\n"
+               "resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.\n"
                "Qt's window-system options (-platform, -display, -style and others) are\n"
                "passed to Qt. The manual page %1(6) tells them all, and the files the\n"
                "game keeps.\n"
