@@ -224,6 +224,14 @@ bool Store::Migrate(bool& damaged) {
         }
         version = static_cast<int>(read.Int(0));
     }
+    // No build writes a version below zero: the file is damaged, or another program's.
+    if (version < 0) {
+        lastCode_ = SQLITE_NOTADB;
+        lastError_ = {StoreError::Step::Read, path_,
+                      "Unknown layout version " + std::to_string(version)};
+        damaged = true;
+        return false;
+    }
     if (version > kSchemaVersion) {
         lastCode_ = SQLITE_ERROR;
         lastError_ = {StoreError::Step::NewerLayout, path_, {}, version};
@@ -247,8 +255,10 @@ bool Store::Migrate(bool& damaged) {
         if (read.Ok() && read.Next())
             version = static_cast<int>(read.Int(0));
     }
-    if (version >= kSchemaVersion)
+    if (version >= kSchemaVersion || version < 0) {
+        // Set up, or spoilt, by another copy meanwhile: the next open looks again.
         return Exec("COMMIT") || Fail(StoreError::Step::Upgrade);
+    }
     bool ok = true;
     for (int step = version; ok && step < kSchemaVersion; ++step) ok = Exec(kMigrations[step]);
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);

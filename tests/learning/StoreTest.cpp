@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -219,6 +220,35 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndANewOneBegun) {
     EXPECT_EQ(store.MovedAside().size(), prefix.size() + std::string("20270115-080000").size());
     EXPECT_EQ(ReadAll(store.MovedAside()), garbage) << "moved, never deleted";
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
+}
+
+// A layout version below zero is no layout any build wrote: the file is damaged or foreign. It is
+// moved aside like any damaged file and the game is kept in a new one.
+TEST_F(StoreTest, NegativeLayoutVersionIsMovedAsideAndTheGameKept) {
+    for (const int version : {-1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(version);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(DbPath().c_str(), &db);
+            const std::string sql =
+                "CREATE TABLE foreign_rows(x); PRAGMA user_version = " + std::to_string(version);
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        Store store(DbPath().string(), clock_);
+        ASSERT_TRUE(store.Save(MakeGame(3, 1, {{V(1), 1, 500}}))) << store.LastError().reason;
+        EXPECT_NE(store.MovedAside(), "");
+        EXPECT_EQ(Query("PRAGMA user_version"), kSchemaVersion);
+        EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
+        sqlite3* aside = nullptr;
+        sqlite3_open(store.MovedAside().c_str(), &aside);
+        EXPECT_EQ(sqlite3_exec(aside, "SELECT x FROM foreign_rows", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << "the foreign file is kept whole";
+        sqlite3_close(aside);
+    }
 }
 
 // Another program's connection to a damaged database, which keeps its journal files open (the
