@@ -90,6 +90,39 @@ TEST_F(SessionEndTest, ASignalWhileTheNamePromptIsOpenKeepsTheTypedName) {
               std::string::npos);
 }
 
+// The display goes away while the name prompt of a finished game is open: Qt's window-system
+// binding ends the process from inside the prompt. The entry is saved on the way out, with the
+// name typed so far, or as a game cut short when nothing was typed. In a child process, since
+// the process ends.
+TEST_F(SessionEndTest, TheDisplayGoingAwayUnderTheNamePromptSavesTheEntry) {
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"Ann", "Rank1Value=0005\r\nRank1Name=Ann\r\n"},
+                          Case{"", "Rank1Value=0005\r\nRank1Name=????\r\n"}}) {
+        SCOPED_TRACE(c.saved);
+        fs::remove(dir_ / "Nibblox.ini");
+        AwaitChild(StartChild([&] {
+            nbx::qt::SessionEnd sessionEnd(app_, dialogs_);
+            sessionEnd.SetLoopRunning(true);
+            WhenDialogOpens([&](QDialog& dialog) {
+                auto* edit = dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName);
+                if (edit != nullptr)
+                    QTest::keyClicks(edit, c.typed);
+                std::exit(0);  // as the binding does when the connection breaks
+            });
+            form_->mnStart.Click();
+            form_->State.Score = 5;
+            while (form_->GameRunning() && clock_.FireNext()) {
+            }
+            _exit(2);  // the prompt never opened
+        }));
+        EXPECT_NE(ReadBytes(dir_ / "Nibblox.ini").find(c.saved), std::string::npos)
+            << ReadBytes(dir_ / "Nibblox.ini");
+    }
+}
+
 // The session manager asks for the data to be saved before a logout: the game closes as Quit
 // does, recording the running game.
 TEST_F(SessionEndTest, TheSessionManagersSaveRequestClosesTheGameLikeQuit) {
