@@ -69,6 +69,23 @@ SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded
             break;
     }
     outcome.Written = FormatScoreFile(records.HighScore, records.Entries);
-    nbx::WriteFileAtomically(path, outcome.Written);
+    try {
+        nbx::WriteFileAtomically(path, outcome.Written);
+    } catch (const std::runtime_error& e) {
+        if (outcome.MovedAside.empty())
+            throw;
+        // The file moved aside goes back where the next run looks for it; where that fails, the
+        // player is told where it is.
+        bool putBack = false;
+        try {
+            putBack = nbx::RenameUnlessTaken(outcome.MovedAside, path);
+        } catch (const std::system_error&) {
+        }
+        if (putBack)
+            throw;
+        throw std::runtime_error(std::string(e.what()) +
+                                 ". The file that could not be read is kept as \"" +
+                                 outcome.MovedAside + "\"");
+    }
     return outcome;
 }

@@ -95,6 +95,25 @@ TEST_F(SaveFailure, WriteStoppingPartWay) {
     ExpectFormerFileKept();
 }
 
+// A file that cannot be read is moved aside before the save, and the write then fails: the file
+// is put back where the next run looks for it, not left under a name nobody was told.
+TEST_F(SaveFailure, AnUnreadableFileMovedAsideIsPutBackWhenTheWriteFails) {
+    const std::string unreadable(1024 * 1024 + 1, '#');  // larger than any score file
+    WriteBytes(ScoreFilePath(), unreadable);
+    const std::string shown = DestroyInChild([] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(shown.rfind("Error|Nibblox|Cannot write file \"" + ScoreFilePath().string() +
+                              "\". File too large",
+                          0),
+              0u)
+        << shown;
+    EXPECT_TRUE(ReadBytes(ScoreFilePath()) == unreadable) << "put back byte for byte";
+    EXPECT_EQ(NamesBesideTheLock(dir_), std::vector<std::string>{"Nibblox.ini"});
+}
+
 TEST_F(SaveFailure, TheNextRunLoadsTheFormerFile) {
     const std::string loaded = InChild([&] {
         signal(SIGXFSZ, SIG_IGN);
