@@ -13,8 +13,9 @@ namespace {
 
 // A temporary file older than this belongs to no save still running.
 constexpr std::chrono::seconds kStaleTemporaryAge{60};
-// How long a save waits for another copy's save to finish.
-constexpr std::chrono::milliseconds kLockPatience{5000};
+// How long a save waits for another copy's save to finish: short enough that a close after a
+// termination signal ends in its grace time.
+constexpr std::chrono::milliseconds kLockPatience{3000};
 
 }  // namespace
 
@@ -43,6 +44,10 @@ SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded
                           const ScoreRecords& ours, const std::vector<RankInsertion>& insertions,
                           const std::string& asideSuffix) {
     const nbx::FileLock lock(path + ".lock", kLockPatience);
+    // A read, merge and write without the lock could drop what another copy saves meanwhile.
+    if (lock.Opened() && !lock.Held())
+        throw std::runtime_error("Cannot write file \"" + path + "\". Another program holds \"" +
+                                 path + ".lock\", so the ranking of this run was not saved");
     const nbx::FileRead now = nbx::ReadRegularFile(path, kScoreFileMaxBytes);
     SaveOutcome outcome;
     ScoreRecords records = ours;
