@@ -156,6 +156,25 @@ TEST_F(StatisticsWindowTest, SaysWhatFailed) {
     EXPECT_TRUE(blocked.TotalsLabel()->text().contains("Games: 3"));
 }
 
+// Reset while another copy holds a write transaction beyond the busy timeout: the window says
+// the reset failed and goes on showing the games the file still holds.
+TEST_F(StatisticsWindowTest, AFailedResetIsShownWithTheGamesStillThere) {
+    StatisticsWindow window(store_);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / kDatabaseFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    WhenDialogOpens([](QDialog& dialog) {
+        qobject_cast<QMessageBox*>(&dialog)->button(QMessageBox::Yes)->click();
+    });
+    window.ResetButton()->click();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(window.ProblemLabel()->text().startsWith("Resetting the statistics failed"))
+        << window.ProblemLabel()->text().toStdString();
+    EXPECT_TRUE(window.TotalsLabel()->text().contains("Games: 3"))
+        << window.TotalsLabel()->text().toStdString();
+}
+
 // Whether SQLite's lock on the database's shared memory index (the connection's "in use" byte,
 // which every open connection holds) is still held by this process, seen from another one.
 // Closing any descriptor of the file in this process would have dropped it.

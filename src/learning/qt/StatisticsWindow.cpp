@@ -115,7 +115,12 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
 
 void StatisticsWindow::Refresh() {
     Summary summary;
-    store_.Load(summary);
+    // Figures that cannot be read now are not zeros: those shown before stay, with the problem.
+    if (!store_.Load(summary) && shownOnce_) {
+        ShowProblem();
+        return;
+    }
+    shownOnce_ = true;
     grid_->SetFigures(summary.values);
     chart_->SetGames(summary.recentGames);
 
@@ -233,8 +238,12 @@ void StatisticsWindow::ResetAll() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    store_.Reset();
+    // The refresh reads the file again, which clears the store's error: the reset's failure is
+    // kept to be shown beside what the file still holds.
+    const QString failed = store_.Reset() ? QString() : Describe(store_.LastError());
     Refresh();
+    if (!failed.isEmpty())
+        ShowProblem(failed);
 }
 
 StatisticsViewer::~StatisticsViewer() {
