@@ -1,6 +1,8 @@
 // The statistics database: round trip, layout version, counting, and every way it can fail.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "learning/Store.h"
 #include "platform/FileAccess.h"
 #include "platform/VirtualClock.h"
+#include "support/ChildProcess.h"
 #include "testing/FormRig.h"
 
 namespace {
@@ -383,6 +386,73 @@ TEST_F(StoreTest, UnusableFilesFailWithoutThrowingAndAreLeftAlone) {
     EXPECT_EQ(newer.MovedAside(), "");
     EXPECT_EQ(Query("PRAGMA user_version"), 99);
     EXPECT_EQ(Query("SELECT count(*) FROM future"), 0);
+}
+
+// Root plays once in the player's folder: the database and its journal files are the player's,
+// and the player's later games are still written.
+TEST_F(StoreTest, AsRootInAPlayersFolderTheDatabaseStaysThePlayers) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    {
+        Store store(DbPath().string(), clock_);
+        ASSERT_TRUE(store.Save(MakeGame(3, 1, {}))) << store.LastError().reason;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            struct stat status = {};
+            ASSERT_EQ(stat((DbPath().string() + suffix).c_str(), &status), 0) << suffix;
+            EXPECT_EQ(status.st_uid, kNobody) << suffix;
+        }
+    }
+    EXPECT_EQ(InChild([&] {
+                  DropRootPrivileges();
+                  Store store(DbPath().string(), clock_);
+                  return store.Save(MakeGame(4, 1, {})) ? std::string("saved")
+                                                        : store.LastError().reason;
+              }),
+              "saved");
+    EXPECT_EQ(Query("SELECT count(*) FROM games"), 2);
+}
+
+// A link the player planted in place of the database (or a journal file) is never followed by
+// root: nothing outside the player's folder is created or changed.
+TEST_F(StoreTest, AsRootALinkPlantedInAPlayersFolderIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const fs::path player = dir_ / "player", elsewhere = dir_ / "elsewhere";
+    fs::create_directory(player);
+    fs::create_directory(elsewhere);
+    ASSERT_EQ(chown(player.c_str(), kNobody, kNobody), 0);
+    const std::string db = (player / kDatabaseFileName).string();
+    struct Case {
+        const char* name;
+        std::string link;  // the planted link
+        const char* target;
+        bool targetExists;
+    };
+    const std::vector<Case> cases{
+        {"a dangling link to a file root would create", db, "nologin", false},
+        {"a link to another user's empty file", db, "empty", true},
+        {"a link in place of the journal", db + "-wal", "journal", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db + suffix);
+        fs::remove_all(elsewhere);
+        fs::create_directory(elsewhere);
+        const fs::path target = elsewhere / c.target;
+        if (c.targetExists)
+            std::ofstream(target, std::ios::binary).flush();
+        fs::create_symlink(target, c.link);
+        ASSERT_EQ(lchown(c.link.c_str(), kNobody, kNobody), 0);
+        Store store(db, clock_);
+        EXPECT_FALSE(store.Save(MakeGame(3, 1, {})));
+        EXPECT_EQ(store.LastError().step, StoreError::Step::Open);
+        EXPECT_EQ(fs::exists(target), c.targetExists);
+        if (c.targetExists) {
+            EXPECT_EQ(fs::file_size(target), 0u);
+        }
+        EXPECT_TRUE(fs::is_symlink(c.link)) << "the link is left as it is";
+    }
 }
 
 }  // namespace
