@@ -43,7 +43,15 @@ ScoreRecords MergeScoreRecords(const ScoreRecords& onDisk, std::int32_t highScor
 SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded,
                           const ScoreRecords& ours, const std::vector<RankInsertion>& insertions,
                           const std::string& asideSuffix) {
-    const nbx::FileLock lock(path + ".lock", kLockPatience);
+    // A shared file in a folder nobody but its owner may write (the classic set-up of Unix
+    // games) can only be rewritten in place; where no lock file can be made beside it, the
+    // file itself is locked, which a rewrite in place leaves the same file.
+    const bool inPlace = nbx::OnlyWritableInPlace(path);
+    std::optional<nbx::FileLock> lockFile;
+    lockFile.emplace(path + ".lock", kLockPatience);
+    if (inPlace && !lockFile->Opened())
+        lockFile.emplace(path, kLockPatience);
+    const nbx::FileLock& lock = *lockFile;
     // A read, merge and write without the lock could drop what another copy saves meanwhile.
     if (lock.Opened() && !lock.Held())
         throw std::runtime_error("Cannot write file \"" + path + "\". Another program holds \"" +
@@ -75,7 +83,10 @@ SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded
     }
     outcome.Written = FormatScoreFile(records.HighScore, records.Entries);
     try {
-        nbx::WriteFileAtomically(path, outcome.Written);
+        if (inPlace && outcome.MovedAside.empty())
+            nbx::RewriteFileInPlace(path, outcome.Written);
+        else
+            nbx::WriteFileAtomically(path, outcome.Written);
     } catch (const std::runtime_error& e) {
         if (outcome.MovedAside.empty())
             throw;
