@@ -30,6 +30,14 @@ std::string DecodeShiftJis(QStringDecoder& decoder, std::string_view bytes) {
     return Utf8Of(decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes))));
 }
 
+// True when every byte is ASCII or, in Shift-JIS, a half-width katakana (A1 to DF).
+bool OnlyAsciiAndHalfWidthKatakana(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
+    });
+}
+
 // The Shift-JIS text of `bytes` when every byte takes part in a character; none otherwise.
 std::optional<std::string> CleanShiftJis(QStringDecoder& decoder, std::string_view bytes) {
     decoder.resetState();
@@ -105,10 +113,10 @@ std::string TextFromFileBytes(std::string_view bytes) {
         start = end + 1;
     }
     // Some bytes are both: CF B7 is "Ϸ" in UTF-8 and two half-width katakana in Shift-JIS. When
-    // every line that is not UTF-8 is clean Shift-JIS, the file was written in Shift-JIS, and
-    // such a line is read as Shift-JIS too; a file with stray bytes keeps UTF-8 for those lines.
-    // A file mixing UTF-8 and Shift-JIS names would read its UTF-8 names wrongly, but neither
-    // this game nor the one it comes from writes one: each rewrites the whole file.
+    // every line that is not UTF-8 is clean Shift-JIS, the file was written in Shift-JIS, and a
+    // line of such bytes only is read as half-width katakana too. A file with stray bytes, and
+    // any line with other UTF-8 characters (a name in kana or kanji saved as UTF-8), keeps
+    // today's reading.
     const bool shiftJisFile = std::all_of(lines.begin(), lines.end(), [&](std::string_view line) {
         return IsValidUtf8(line) || CleanShiftJis(shiftJis, line).has_value();
     });
@@ -117,9 +125,8 @@ std::string TextFromFileBytes(std::string_view bytes) {
         const std::string_view line = lines[i];
         if (!IsValidUtf8(line))
             text += DecodeShiftJis(shiftJis, line);
-        else if (const auto asShiftJis =
-                     shiftJisFile ? CleanShiftJis(shiftJis, line) : std::nullopt)
-            text += *asShiftJis;
+        else if (shiftJisFile && OnlyAsciiAndHalfWidthKatakana(line))
+            text += DecodeShiftJis(shiftJis, line);
         else
             text += std::string(line);
         if (ends[i] != '\0')
