@@ -210,7 +210,9 @@ void StatisticsWindow::ExportCsv() {
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     NonReadingIconProvider icons;
     dialog.setIconProvider(&icons);
-    dialog.setProxyModel(new HideDatabaseFiles);
+    auto* hidden = new HideDatabaseFiles;
+    hidden->setParent(&dialog);
+    dialog.setProxyModel(hidden);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QStringLiteral("Nibblox-games.csv"));
