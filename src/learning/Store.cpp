@@ -1,8 +1,13 @@
 #include "Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -194,11 +199,54 @@ bool Store::Open() {
     return OpenOnce(damaged);
 }
 
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    return cut == std::string::npos ? std::string(".") : path.substr(0, cut + 1);
+}
+
+// Run as root in a folder of another user (the player's, with sudo keeping HOME), the database
+// is that user's, as the score file is: a link planted in place of one of its files is not
+// followed, and a new file is made the folder owner's before SQLite opens it. SQLite gives its
+// journal files the database file's owner itself. Empty when all is well, else why not.
+std::string PrepareForRoot(const std::string& path) {
+    struct stat folder = {};
+    if (geteuid() != 0 || stat(FolderOf(path).c_str(), &folder) != 0 || folder.st_uid == 0)
+        return {};
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        struct stat status = {};
+        const std::string file = path + suffix;
+        if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return "\"" + file + "\" is no regular file, so it was not opened";
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? std::string() : std::string(std::strerror(errno));
+    const bool given = fchown(fd, folder.st_uid, folder.st_gid) == 0;
+    close(fd);
+    if (!given) {
+        unlink(path.c_str());
+        return "It cannot be given to the folder's owner";
+    }
+    return {};
+}
+
+}  // namespace
+
 bool Store::OpenOnce(bool& damaged) {
     lastError_ = {};
     lastCode_ = SQLITE_OK;
-    const int code =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (const std::string refused = PrepareForRoot(path_); !refused.empty()) {
+        lastCode_ = SQLITE_CANTOPEN;
+        lastError_ = {StoreError::Step::Open, path_, refused};
+        return false;
+    }
+    // As root, a link swapped in after the look above is refused by SQLite itself.
+    const int code = sqlite3_open_v2(
+        path_.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (geteuid() == 0 ? SQLITE_OPEN_NOFOLLOW : 0),
+        nullptr);
     if (code != SQLITE_OK) {
         Fail(StoreError::Step::Open);
         Close();
@@ -224,6 +272,14 @@ bool Store::Migrate(bool& damaged) {
         }
         version = static_cast<int>(read.Int(0));
     }
+    // No build writes a version below zero: the file is damaged, or another program's.
+    if (version < 0) {
+        lastCode_ = SQLITE_NOTADB;
+        lastError_ = {StoreError::Step::Read, path_,
+                      "Unknown layout version " + std::to_string(version)};
+        damaged = true;
+        return false;
+    }
     if (version > kSchemaVersion) {
         lastCode_ = SQLITE_ERROR;
         lastError_ = {StoreError::Step::NewerLayout, path_, {}, version};
@@ -247,8 +303,10 @@ bool Store::Migrate(bool& damaged) {
         if (read.Ok() && read.Next())
             version = static_cast<int>(read.Int(0));
     }
-    if (version >= kSchemaVersion)
+    if (version >= kSchemaVersion || version < 0) {
+        // Set up, or spoilt, by another copy meanwhile: the next open looks again.
         return Exec("COMMIT") || Fail(StoreError::Step::Upgrade);
+    }
     bool ok = true;
     for (int step = version; ok && step < kSchemaVersion; ++step) ok = Exec(kMigrations[step]);
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);

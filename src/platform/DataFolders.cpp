@@ -1,10 +1,14 @@
 #include "DataFolders.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace nbx {
@@ -72,7 +76,35 @@ bool IsReadableFile(const std::string& path) {
 }
 
 void MakeFolder(const std::string& folder) {
-    if (!QDir().mkpath(ToQ(folder)))
+    // Each missing folder from the top down. Run as root (sudo keeping HOME) in a folder of
+    // another user, each new folder is given to the owner of the folder it is made in, so that
+    // the player's own later runs can write there.
+    const std::string absolute =
+        QDir::cleanPath(QDir().absoluteFilePath(ToQ(folder))).toStdString();
+    std::string path;
+    std::size_t start = 1;
+    while (start <= absolute.size()) {
+        const std::size_t cut = std::min(absolute.find('/', start), absolute.size());
+        const std::string parent = path.empty() ? "/" : path;
+        path = absolute.substr(0, cut);
+        start = cut + 1;
+        if (mkdir(path.c_str(), 0777) != 0) {
+            if (errno == EEXIST)
+                continue;
+            throw std::runtime_error("Cannot create folder \"" + folder + "\". " +
+                                     std::strerror(errno));
+        }
+        struct stat owner = {};
+        if (geteuid() == 0 && stat(parent.c_str(), &owner) == 0 && owner.st_uid != 0 &&
+            lchown(path.c_str(), owner.st_uid, owner.st_gid) != 0) {
+            const int error = errno;
+            rmdir(path.c_str());
+            throw std::runtime_error("Cannot create folder \"" + folder +
+                                     "\". It cannot be given to the owner of its parent folder: " +
+                                     std::strerror(error));
+        }
+    }
+    if (!QFileInfo(ToQ(folder)).isDir())
         throw std::runtime_error("Cannot create folder \"" + folder + "\".");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace nbx {
@@ -19,6 +20,9 @@ class Dialogs {
                                  const std::string& defaultText) = 0;
     // An error box titled `title` with an error icon.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
+    // The text of the input box open now, as typed so far; none when no input box is open.
+    // For a close that comes while the box waits and ends the process before it returns.
+    virtual std::optional<std::string> OpenInputText() const { return std::nullopt; }
 };
 
 // Texts that a help viewer shows in place of the help file's lines "<!-- name -->", by name:

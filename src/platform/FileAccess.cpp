@@ -281,6 +281,46 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     SyncFolder(FolderOf(target.path));
 }
 
+bool OnlyWritableInPlace(const std::string& path) {
+    struct stat status = {};
+    return faccessat(AT_FDCWD, FolderOf(path).c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES &&
+           lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+void RewriteFileInPlace(const std::string& path, std::string_view bytes) {
+    Descriptor fd(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        Fail("Cannot write file", path, ErrnoText(errno));
+    struct stat status = {};
+    if (fstat(fd.Get(), &status) != 0)
+        Fail("Cannot write file", path, ErrnoText(errno));
+    if (!S_ISREG(status.st_mode))
+        Fail("Cannot write file", path, "It is not a regular file");
+    if (!WriteAll(fd.Get(), bytes) || ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 ||
+        fsync(fd.Get()) != 0)
+        Fail("Cannot write file", path, ErrnoText(errno));
+    // Read back: what the file holds now is what was meant.
+    std::string back(bytes.size() + 1, '\0');
+    std::size_t got = 0;
+    while (got < back.size()) {
+        const ssize_t n =
+            pread(fd.Get(), back.data() + got, back.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            Fail("Cannot write file", path, ErrnoText(errno));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    back.resize(got);
+    if (back != bytes)
+        Fail("Cannot write file", path, "It does not hold what was written");
+    if (fd.Close() != 0)
+        Fail("Cannot write file", path, ErrnoText(errno));
+}
+
 namespace {
 
 // Renames `path` to `target` unless `target` is taken: 0 when renamed, EEXIST when taken, the

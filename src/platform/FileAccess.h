@@ -32,6 +32,17 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // step fails; the former file is then left as it was and no temporary file remains.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// True when no file can be made beside `path` (its folder is not writable) while `path` itself is
+// a regular file, not a link, that may be written: a shared file in a folder of its own, which
+// can only be rewritten in place.
+bool OnlyWritableInPlace(const std::string& path);
+
+// Rewrites the regular file at `path` in place: the bytes from its start, the file cut to their
+// length, flushed to disk and read back. Not one step like WriteFileAtomically: a crash during
+// the write can leave part of it, so it is only for files that cannot be replaced; hold a lock.
+// Throws std::runtime_error naming `path` and the reason when any step fails.
+void RewriteFileInPlace(const std::string& path, std::string_view bytes);
+
 // Renames whatever is at `path` (a file, a folder, a link itself) to `path` followed by `suffix`,
 // or by `suffix`, "-2", "-3" and so on when that name is taken, and returns the new path. Throws
 // std::system_error with the system's error code when it cannot be renamed.

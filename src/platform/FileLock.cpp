@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,23 +10,78 @@
 
 namespace nbx {
 
+namespace {
+
+constexpr std::chrono::milliseconds kPoll{20};
+
+// Tries `attempt` until it succeeds, fails for another reason than a lock held elsewhere, or
+// `giveUp` passes.
+template <typename Attempt>
+bool Retry(Attempt attempt, std::chrono::steady_clock::time_point giveUp) {
+    for (;;) {
+        if (attempt())
+            return true;
+        if ((errno != EWOULDBLOCK && errno != EAGAIN && errno != EACCES && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+bool TakeWriteLock(int fd) {
+    struct flock region = {};
+    region.l_type = F_WRLCK;
+    region.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_SETLK, &region) == 0;
+}
+
+// A lock file that root creates in a folder of another user is that user's, so that the
+// player's own later runs can open it for writing.
+void GiveToFolderOwner(int fd, const std::string& lockPath) {
+    if (geteuid() != 0)
+        return;
+    const std::size_t cut = lockPath.rfind('/');
+    const std::string folder = cut == std::string::npos ? "." : lockPath.substr(0, cut + 1);
+    struct stat status = {};
+    if (stat(folder.c_str(), &status) == 0 && status.st_uid != 0) [[maybe_unused]]
+        const int ignored = fchown(fd, status.st_uid, status.st_gid);
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds patience) {
-    // Read-only is enough for flock; O_NOFOLLOW keeps a planted link from creating files
-    // elsewhere.
-    fd_ = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    fd_ = open(lockPath.c_str(), O_RDWR | flags | O_EXCL, 0644);
+    if (fd_ >= 0)
+        GiveToFolderOwner(fd_, lockPath);
+    else if (errno == EEXIST)
+        fd_ = open(lockPath.c_str(), O_RDWR | flags, 0644);
+    const bool writable = fd_ >= 0;
+    if (!writable)
+        fd_ = open(lockPath.c_str(), O_RDONLY | flags, 0644);
     if (fd_ < 0)
         return;
+    opened_ = true;
     const auto giveUp = std::chrono::steady_clock::now() + patience;
-    while (!(held_ = flock(fd_, LOCK_EX | LOCK_NB) == 0)) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!writable) {
+        // Only a lock for everyone who can read the file: as good as it gets here.
+        held_ = Retry([this] { return flock(fd_, LOCK_EX | LOCK_NB) == 0; }, giveUp);
+        return;
     }
+    // A write lock on the file description: only someone who may write the lock file can hold
+    // it, so a stranger who can merely read it cannot stop the saves.
+    held_ = Retry([this] { return TakeWriteLock(fd_); }, giveUp);
+    if (!held_)
+        return;
+    // The flock as well, for earlier versions of the game that take only that one. Anyone who
+    // can read the file can hold it, so it is waited for only briefly.
+    Retry([this] { return flock(fd_, LOCK_EX | LOCK_NB) == 0; },
+          std::chrono::steady_clock::now() + kOlderCopiesPatience);
 }
 
 FileLock::~FileLock() {
     if (fd_ >= 0)
-        close(fd_);  // also lets go of the lock
+        close(fd_);  // also lets go of the locks
 }
 
 }  // namespace nbx

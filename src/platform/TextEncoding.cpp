@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace nbx {
 
@@ -27,6 +28,25 @@ QStringDecoder ShiftJisDecoder() {
 std::string DecodeShiftJis(QStringDecoder& decoder, std::string_view bytes) {
     decoder.resetState();
     return Utf8Of(decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes))));
+}
+
+// True when every byte is ASCII or, in Shift-JIS, a half-width katakana (A1 to DF).
+bool OnlyAsciiAndHalfWidthKatakana(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
+    });
+}
+
+// The Shift-JIS text of `bytes` when every byte takes part in a character; none otherwise.
+std::optional<std::string> CleanShiftJis(QStringDecoder& decoder, std::string_view bytes) {
+    decoder.resetState();
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    if (!bytes.empty() && text.isEmpty())
+        return std::nullopt;
+    return Utf8Of(text);
 }
 
 }  // namespace
@@ -84,15 +104,33 @@ std::string TextFromFileBytes(std::string_view bytes) {
     // Line by line, so that one stray byte costs one line, not every name of the file. CR and LF
     // never occur inside a Shift-JIS character, so the lines split alike either way.
     QStringDecoder shiftJis = ShiftJisDecoder();
-    std::string text;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
+    std::vector<std::string_view> lines;
+    std::vector<char> ends;
+    for (std::size_t start = 0; start < bytes.size();) {
         const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-        const std::string_view line = bytes.substr(start, end - start);
-        text += IsValidUtf8(line) ? std::string(line) : DecodeShiftJis(shiftJis, line);
-        if (end < bytes.size())
-            text += bytes[end];
+        lines.push_back(bytes.substr(start, end - start));
+        ends.push_back(end < bytes.size() ? bytes[end] : '\0');
         start = end + 1;
+    }
+    // Some bytes are both: CF B7 is "Ϸ" in UTF-8 and two half-width katakana in Shift-JIS. When
+    // every line that is not UTF-8 is clean Shift-JIS, the file was written in Shift-JIS, and a
+    // line of such bytes only is read as half-width katakana too. A file with stray bytes, and
+    // any line with other UTF-8 characters (a name in kana or kanji saved as UTF-8), keeps
+    // today's reading.
+    const bool shiftJisFile = std::all_of(lines.begin(), lines.end(), [&](std::string_view line) {
+        return IsValidUtf8(line) || CleanShiftJis(shiftJis, line).has_value();
+    });
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (!IsValidUtf8(line))
+            text += DecodeShiftJis(shiftJis, line);
+        else if (shiftJisFile && OnlyAsciiAndHalfWidthKatakana(line))
+            text += DecodeShiftJis(shiftJis, line);
+        else
+            text += std::string(line);
+        if (ends[i] != '\0')
+            text += ends[i];
     }
     return text;
 }

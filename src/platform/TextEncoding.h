@@ -25,7 +25,9 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // A file's text as the program holds it. Bytes that begin with a UTF-16 byte-order mark are
 // UTF-16 (little or big endian) up to the first NUL character. Otherwise a leading UTF-8
 // byte-order mark is dropped, the text ends at the first NUL byte, and each line is kept as it is
-// when it is UTF-8 and read as Shift-JIS otherwise; the line ends stay as they are.
+// when it is UTF-8 and read as Shift-JIS otherwise; the line ends stay as they are. A UTF-8 line
+// whose bytes are also half-width katakana in Shift-JIS is read as Shift-JIS when every other
+// line that is not UTF-8 is clean Shift-JIS.
 std::string TextFromFileBytes(std::string_view bytes);
 
 }  // namespace nbx

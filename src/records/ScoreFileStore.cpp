@@ -13,8 +13,9 @@ namespace {
 
 // A temporary file older than this belongs to no save still running.
 constexpr std::chrono::seconds kStaleTemporaryAge{60};
-// How long a save waits for another copy's save to finish.
-constexpr std::chrono::milliseconds kLockPatience{5000};
+// How long a save waits for another copy's save to finish: short enough that a close after a
+// termination signal ends in its grace time.
+constexpr std::chrono::milliseconds kLockPatience{3000};
 
 }  // namespace
 
@@ -42,7 +43,19 @@ ScoreRecords MergeScoreRecords(const ScoreRecords& onDisk, std::int32_t highScor
 SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded,
                           const ScoreRecords& ours, const std::vector<RankInsertion>& insertions,
                           const std::string& asideSuffix) {
-    const nbx::FileLock lock(path + ".lock", kLockPatience);
+    // A shared file in a folder nobody but its owner may write (the classic set-up of Unix
+    // games) can only be rewritten in place; where no lock file can be made beside it, the
+    // file itself is locked, which a rewrite in place leaves the same file.
+    const bool inPlace = nbx::OnlyWritableInPlace(path);
+    std::optional<nbx::FileLock> lockFile;
+    lockFile.emplace(path + ".lock", kLockPatience);
+    if (inPlace && !lockFile->Opened())
+        lockFile.emplace(path, kLockPatience);
+    const nbx::FileLock& lock = *lockFile;
+    // A read, merge and write without the lock could drop what another copy saves meanwhile.
+    if (lock.Opened() && !lock.Held())
+        throw std::runtime_error("Cannot write file \"" + path + "\". Another program holds \"" +
+                                 path + ".lock\", so the ranking of this run was not saved");
     const nbx::FileRead now = nbx::ReadRegularFile(path, kScoreFileMaxBytes);
     SaveOutcome outcome;
     ScoreRecords records = ours;
@@ -69,6 +82,26 @@ SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded
             break;
     }
     outcome.Written = FormatScoreFile(records.HighScore, records.Entries);
-    nbx::WriteFileAtomically(path, outcome.Written);
+    try {
+        if (inPlace && outcome.MovedAside.empty())
+            nbx::RewriteFileInPlace(path, outcome.Written);
+        else
+            nbx::WriteFileAtomically(path, outcome.Written);
+    } catch (const std::runtime_error& e) {
+        if (outcome.MovedAside.empty())
+            throw;
+        // The file moved aside goes back where the next run looks for it; where that fails, the
+        // player is told where it is.
+        bool putBack = false;
+        try {
+            putBack = nbx::RenameUnlessTaken(outcome.MovedAside, path);
+        } catch (const std::system_error&) {
+        }
+        if (putBack)
+            throw;
+        throw std::runtime_error(std::string(e.what()) +
+                                 ". The file that could not be read is kept as \"" +
+                                 outcome.MovedAside + "\"");
+    }
     return outcome;
 }

@@ -38,7 +38,8 @@ struct SaveOutcome {
 // changed since `loaded` (another copy saved), this run's `insertions` are replayed onto what is
 // there now and the higher high score is kept. A file that cannot be read is first moved aside
 // to `path` followed by `asideSuffix`. Throws std::runtime_error when nothing could be saved; the
-// file is then left as it was.
+// file is then left as it was (a file moved aside is put back; where it cannot be, the error
+// names where it is).
 SaveOutcome SaveScoreFile(const std::string& path, const LoadedScoreFile& loaded,
                           const ScoreRecords& ours, const std::vector<RankInsertion>& insertions,
                           const std::string& asideSuffix);

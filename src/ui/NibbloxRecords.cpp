@@ -2,6 +2,7 @@
 // at the close.
 #include <QtGlobal>
 #include <algorithm>
+#include <utility>
 
 #include "NibbloxUnit.h"
 #include "platform/Conversions.h"
@@ -67,9 +68,11 @@ void TNibbloxForm::OfferRanking() {
     const std::optional<std::int32_t> place = RankList.PlaceFor(score);
     if (!place)
         return;
-    const std::string name = App().GetDialogs().InputBox(
-        nbx::Tr("NibbloxForm", "Ranking ") + nbx::IntToStr(*place),
-        nbx::Tr("NibbloxForm", "What's your name??"), "");
+    promptedScore_ = score;
+    const std::string name =
+        App().GetDialogs().InputBox(nbx::Tr("NibbloxForm", "Ranking ") + nbx::IntToStr(*place),
+                                    nbx::Tr("NibbloxForm", "What's your name??"), "");
+    promptedScore_.reset();
     RankList.Insert(*place, score, name);
     mnRankDisp.Click();
 }
@@ -77,6 +80,13 @@ void TNibbloxForm::OfferRanking() {
 void TNibbloxForm::RecordUnfinishedGame() {
     if (GameRunning())
         RankList.RecordUnfinished(State.Score);
+    if (const std::optional<std::int32_t> score = std::exchange(promptedScore_, std::nullopt)) {
+        const std::string typed = App().GetDialogs().OpenInputText().value_or("");
+        if (typed.empty())
+            RankList.RecordUnfinished(*score);
+        else if (const std::optional<std::int32_t> place = RankList.PlaceFor(*score))
+            RankList.Insert(*place, *score, typed);
+    }
 }
 
 void TNibbloxForm::mnRankDispClick(nbx::Component& /*Sender*/) {
@@ -110,8 +120,7 @@ void TNibbloxForm::mnSaveIniClick(nbx::Component& /*Sender*/) {
     nbx::MakeFolder(ScoreFile().Folder());
     const std::string& path = ScoreFile().writePath;
     const SaveOutcome outcome = SaveScoreFile(
-        path, loadedFile_, ScoreRecords{State.HighScore, RankList.Entries()},
-        RankList.Insertions(),
+        path, loadedFile_, ScoreRecords{State.HighScore, RankList.Entries()}, RankList.Insertions(),
         ".unreadable-" + nbx::FileTimeStamp(App().GetClock().CalendarSeconds()));
     // What is on disk now already holds this run's entries: a second save must not add them again.
     loadedFile_.Status = nbx::ReadStatus::Read;

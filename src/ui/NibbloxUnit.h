@@ -136,7 +136,9 @@ class TNibbloxForm : public nbx::Form {
     // not be read is first moved aside, and the player is told where it went. Throws when the
     // file cannot be written; the former file then stays as it was.
     void mnSaveIniClick(nbx::Component& Sender);
-    // Records a game still running under the name "????", without a dialog.
+    // Records a game still running under the name "????", without a dialog, and a finished
+    // game whose name prompt is still open (the display went away under it) under the name
+    // typed so far, or "????" when none was.
     void RecordUnfinishedGame();
     // Where the score file is read and written: decided on first use, at the window's creation,
     // and kept for the run. Its folder is where the player's other files for the game belong.
@@ -167,6 +169,8 @@ class TNibbloxForm : public nbx::Form {
     void ReportGameEnd(game::GameEnd how);
 
     nbx::Application& app_;
+    // The score of a finished game while its name prompt is open.
+    std::optional<std::int32_t> promptedScore_;
     game::Random random_;
     game::GameObserver* observer_ = nullptr;
     // The value whose binary digits a held keypad button shows between games.

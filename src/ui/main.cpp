@@ -49,7 +49,10 @@ int main(int argc, char* argv[]) {
         // its folder (the player's data folder on a first run) is made now; where that fails,
         // the statistics report their own failure.
         const std::string dataFolder = NibbloxForm->ScoreFile().Folder();
-        QDir().mkpath(QString::fromStdString(dataFolder));
+        try {
+            nbx::MakeFolder(dataFolder);
+        } catch (const std::exception&) {
+        }
         statistics = std::make_unique<learning::qt::StatisticsAttachment>(
             Application.GetClock(), dataFolder + learning::kDatabaseFileName);
         NibbloxForm->SetObserver(&statistics->Observer());

@@ -1,9 +1,12 @@
 // The statistics database: round trip, layout version, counting, and every way it can fail.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -13,6 +16,7 @@
 #include "learning/Store.h"
 #include "platform/FileAccess.h"
 #include "platform/VirtualClock.h"
+#include "support/ChildProcess.h"
 #include "testing/FormRig.h"
 
 namespace {
@@ -221,6 +225,35 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndANewOneBegun) {
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
 }
 
+// A layout version below zero is no layout any build wrote: the file is damaged or foreign. It is
+// moved aside like any damaged file and the game is kept in a new one.
+TEST_F(StoreTest, NegativeLayoutVersionIsMovedAsideAndTheGameKept) {
+    for (const int version : {-1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(version);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        {
+            sqlite3* db = nullptr;
+            sqlite3_open(DbPath().c_str(), &db);
+            const std::string sql =
+                "CREATE TABLE foreign_rows(x); PRAGMA user_version = " + std::to_string(version);
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        Store store(DbPath().string(), clock_);
+        ASSERT_TRUE(store.Save(MakeGame(3, 1, {{V(1), 1, 500}}))) << store.LastError().reason;
+        EXPECT_NE(store.MovedAside(), "");
+        EXPECT_EQ(Query("PRAGMA user_version"), kSchemaVersion);
+        EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
+        sqlite3* aside = nullptr;
+        sqlite3_open(store.MovedAside().c_str(), &aside);
+        EXPECT_EQ(sqlite3_exec(aside, "SELECT x FROM foreign_rows", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << "the foreign file is kept whole";
+        sqlite3_close(aside);
+    }
+}
+
 // Another program's connection to a damaged database, which keeps its journal files open (the
 // last connection to close would remove them).
 class OtherConnection {
@@ -353,6 +386,73 @@ TEST_F(StoreTest, UnusableFilesFailWithoutThrowingAndAreLeftAlone) {
     EXPECT_EQ(newer.MovedAside(), "");
     EXPECT_EQ(Query("PRAGMA user_version"), 99);
     EXPECT_EQ(Query("SELECT count(*) FROM future"), 0);
+}
+
+// Root plays once in the player's folder: the database and its journal files are the player's,
+// and the player's later games are still written.
+TEST_F(StoreTest, AsRootInAPlayersFolderTheDatabaseStaysThePlayers) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    ASSERT_EQ(chown(dir_.c_str(), kNobody, kNobody), 0);
+    {
+        Store store(DbPath().string(), clock_);
+        ASSERT_TRUE(store.Save(MakeGame(3, 1, {}))) << store.LastError().reason;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            struct stat status = {};
+            ASSERT_EQ(stat((DbPath().string() + suffix).c_str(), &status), 0) << suffix;
+            EXPECT_EQ(status.st_uid, kNobody) << suffix;
+        }
+    }
+    EXPECT_EQ(InChild([&] {
+                  DropRootPrivileges();
+                  Store store(DbPath().string(), clock_);
+                  return store.Save(MakeGame(4, 1, {})) ? std::string("saved")
+                                                        : store.LastError().reason;
+              }),
+              "saved");
+    EXPECT_EQ(Query("SELECT count(*) FROM games"), 2);
+}
+
+// A link the player planted in place of the database (or a journal file) is never followed by
+// root: nothing outside the player's folder is created or changed.
+TEST_F(StoreTest, AsRootALinkPlantedInAPlayersFolderIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const fs::path player = dir_ / "player", elsewhere = dir_ / "elsewhere";
+    fs::create_directory(player);
+    fs::create_directory(elsewhere);
+    ASSERT_EQ(chown(player.c_str(), kNobody, kNobody), 0);
+    const std::string db = (player / kDatabaseFileName).string();
+    struct Case {
+        const char* name;
+        std::string link;  // the planted link
+        const char* target;
+        bool targetExists;
+    };
+    const std::vector<Case> cases{
+        {"a dangling link to a file root would create", db, "nologin", false},
+        {"a link to another user's empty file", db, "empty", true},
+        {"a link in place of the journal", db + "-wal", "journal", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db + suffix);
+        fs::remove_all(elsewhere);
+        fs::create_directory(elsewhere);
+        const fs::path target = elsewhere / c.target;
+        if (c.targetExists)
+            std::ofstream(target, std::ios::binary).flush();
+        fs::create_symlink(target, c.link);
+        ASSERT_EQ(lchown(c.link.c_str(), kNobody, kNobody), 0);
+        Store store(db, clock_);
+        EXPECT_FALSE(store.Save(MakeGame(3, 1, {})));
+        EXPECT_EQ(store.LastError().step, StoreError::Step::Open);
+        EXPECT_EQ(fs::exists(target), c.targetExists);
+        if (c.targetExists) {
+            EXPECT_EQ(fs::file_size(target), 0u);
+        }
+        EXPECT_TRUE(fs::is_symlink(c.link)) << "the link is left as it is";
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Where the program finds its shipped data and the player's folder, on real private folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
 #include "platform/DataFolders.h"
+#include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/ScopedEnvironment.h"
 #include "testing/FormRig.h"
@@ -49,6 +52,28 @@ TEST(DataFolders, ThePlayersFolderFollowsXdgDataHome) {
     PrivateFolder scratch;
     ScopedEnvironment home("XDG_DATA_HOME", scratch.Path().string());
     EXPECT_EQ(nbx::PlayerDataFolder(), scratch.Path().string() + "/nibblox/");
+}
+
+// Root run with a player's HOME before the player ever ran the game: the folders made in the
+// player's home are the player's, so the player's later saves can write there.
+TEST(MakeFolder, AsRootFoldersMadeInAnotherUsersFolderAreThatUsers) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const PrivateFolder folder;
+    const std::filesystem::path home = folder.Path() / "home";
+    std::filesystem::create_directory(home);
+    ASSERT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
+    nbx::MakeFolder((home / ".local/share/nibblox/").string());
+    for (const char* made : {".local", ".local/share", ".local/share/nibblox"}) {
+        struct stat status = {};
+        ASSERT_EQ(stat((home / made).c_str(), &status), 0) << made;
+        EXPECT_EQ(status.st_uid, kNobody) << made;
+    }
+    // Root's own folders stay root's.
+    nbx::MakeFolder((folder.Path() / "root/owned/").string());
+    struct stat status = {};
+    ASSERT_EQ(stat((folder.Path() / "root/owned").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
 }
 
 }  // namespace

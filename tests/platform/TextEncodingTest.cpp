@@ -44,6 +44,11 @@ TEST(TextEncoding, FileBytesAreUtf8OrShiftJis) {
         {std::string_view("ニブ\0\x82\xA0", 9), "ニブ"},  // after a NUL nothing counts
         // Each line on its own: one stray byte does not turn the UTF-8 lines into Shift-JIS.
         {"ニブ\r\n\x83\x6A\x83\x75\rok\xFC\xFC\nニブ", "ニブ\r\nニブ\rok\xEF\xBF\xBD\nニブ"},
+        // Bytes that are both UTF-8 and Shift-JIS: Shift-JIS when the file's other lines show it,
+        // UTF-8 otherwise.
+        {"N=\xCF\xB7\r\nM=\x83\x6A\x83\x75\r\n", "N=ﾏｷ\r\nM=ニブ\r\n"},
+        {"N=\xCF\xB7\r\n", "N=Ϸ\r\n"},
+        {"N=\xCF\xB7\r\nM=\xFC\xFC\r\n", "N=Ϸ\r\nM=\xEF\xBF\xBD\r\n"},
         {"\xEF\xBB\xBFHighScore=1\r\n", "HighScore=1\r\n"},  // a UTF-8 byte-order mark goes
         {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},                  // only at the start
         {std::string_view("\xFF\xFEH\0=\0\xCB\x30\r\0\n\0", 12), "H=ニ\r\n"},  // UTF-16 LE

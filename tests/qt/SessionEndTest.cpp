@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "OpenDialog.h"
@@ -89,6 +90,39 @@ TEST_F(SessionEndTest, ASignalWhileTheNamePromptIsOpenKeepsTheTypedName) {
               std::string::npos);
 }
 
+// The display goes away while the name prompt of a finished game is open: Qt's window-system
+// binding ends the process from inside the prompt. The entry is saved on the way out, with the
+// name typed so far, or as a game cut short when nothing was typed. In a child process, since
+// the process ends.
+TEST_F(SessionEndTest, TheDisplayGoingAwayUnderTheNamePromptSavesTheEntry) {
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"Ann", "Rank1Value=0005\r\nRank1Name=Ann\r\n"},
+                          Case{"", "Rank1Value=0005\r\nRank1Name=????\r\n"}}) {
+        SCOPED_TRACE(c.saved);
+        fs::remove(dir_ / "Nibblox.ini");
+        AwaitChild(StartChild([&] {
+            nbx::qt::SessionEnd sessionEnd(app_, dialogs_);
+            sessionEnd.SetLoopRunning(true);
+            WhenDialogOpens([&](QDialog& dialog) {
+                auto* edit = dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName);
+                if (edit != nullptr)
+                    QTest::keyClicks(edit, c.typed);
+                std::exit(0);  // as the binding does when the connection breaks
+            });
+            form_->mnStart.Click();
+            form_->State.Score = 5;
+            while (form_->GameRunning() && clock_.FireNext()) {
+            }
+            _exit(2);  // the prompt never opened
+        }));
+        EXPECT_NE(ReadBytes(dir_ / "Nibblox.ini").find(c.saved), std::string::npos)
+            << ReadBytes(dir_ / "Nibblox.ini");
+    }
+}
+
 // The session manager asks for the data to be saved before a logout: the game closes as Quit
 // does, recording the running game.
 TEST_F(SessionEndTest, TheSessionManagersSaveRequestClosesTheGameLikeQuit) {
@@ -139,6 +173,86 @@ TEST(TerminationSignals, WriteFailureSignalsAreIgnoredSoTheSaveReportsTheError) 
     struct sigaction after = {};
     sigaction(SIGXFSZ, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "given back when the game ends";
+}
+
+// The built game copied into `dir`, run there with the given display settings, its standard
+// error going to `dir`/stderr.txt. The start is seen by the game removing a stale temporary
+// file of the score file.
+class GameProcess {
+  public:
+    GameProcess(const fs::path& dir, std::vector<std::string> environment) : dir_(dir) {
+        const fs::path game = dir / "Nibblox";
+        fs::copy_file(NIBBLOX_EXECUTABLE, game, fs::copy_options::overwrite_existing);
+        const fs::path started = dir / "Nibblox.ini.tmp-Zz9Yy8";
+        WriteBytes(started, "stale");
+        fs::last_write_time(started, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        for (const char* common :
+             {"NO_AT_BRIDGE=1", "ASAN_OPTIONS=detect_leaks=0", "PATH=/usr/bin:/bin"})
+            environment.emplace_back(common);
+        environment.push_back("XDG_DATA_HOME=" + dir.string());
+        environment.push_back("HOME=" + dir.string());
+        std::vector<char*> envp;
+        for (std::string& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        const std::string errors = (dir / "stderr.txt").string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, STDERR_FILENO);
+            execle(game.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
+            _exit(127);
+        }
+        for (int i = 0; i < 300 && fs::exists(started); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(fs::exists(started)) << "the game did not start";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window shows
+    }
+    ~GameProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    pid_t Pid() const { return pid_; }
+    // Waits up to `limit` for the game to end; its wait status, or nothing when it still runs
+    // (it is then killed).
+    std::optional<int> AwaitEnd(std::chrono::milliseconds limit) {
+        const auto giveUp = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= giveUp)
+                return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        pid_ = -1;
+        return status;
+    }
+    std::string StandardError() const { return ReadBytes(dir_ / "stderr.txt"); }
+
+  private:
+    fs::path dir_;
+    pid_t pid_ = -1;
+};
+
+// A termination signal ends the game within five seconds even when its save has something to
+// say (here: a score file it cannot read, moved aside): nobody may be at the screen, so the
+// message goes to standard error instead of a box that waits for a click.
+TEST(TerminationSignal, TheGameEndsWithoutWaitingForAClickAndSaysWhyOnStandardError) {
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    // Larger than any score file: it cannot be read, so the save moves it aside and says so.
+    WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+    GameProcess game(dir, {"QT_QPA_PLATFORM=offscreen"});
+    kill(game.Pid(), SIGTERM);
+    const std::optional<int> status = game.AwaitEnd(std::chrono::seconds(5));
+    ASSERT_TRUE(status.has_value()) << "still running 5 s after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_NE(game.StandardError().find("could not be read"), std::string::npos)
+        << game.StandardError();
+    EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos);
 }
 
 // The X server killed under a running game: the game still runs its close and saves. A real

@@ -2,10 +2,24 @@
 // chart's points and lines, the confusions and totals, and a store that fails.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+
+#include "OpenDialog.h"
+#include "support/ChildProcess.h"
+#include "support/Files.h"
 
 #include "learning/qt/StatisticsWindow.h"
 #include "platform/VirtualClock.h"
@@ -140,6 +154,96 @@ TEST_F(StatisticsWindowTest, SaysWhatFailed) {
     EXPECT_EQ(blocked.ProblemLabel()->text(),
               "1 finished game(s) not saved yet: Saving the game failed: locked");
     EXPECT_TRUE(blocked.TotalsLabel()->text().contains("Games: 3"));
+}
+
+// Reset while another copy holds a write transaction beyond the busy timeout: the window says
+// the reset failed and goes on showing the games the file still holds.
+TEST_F(StatisticsWindowTest, AFailedResetIsShownWithTheGamesStillThere) {
+    StatisticsWindow window(store_);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / kDatabaseFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    WhenDialogOpens([](QDialog& dialog) {
+        qobject_cast<QMessageBox*>(&dialog)->button(QMessageBox::Yes)->click();
+    });
+    window.ResetButton()->click();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(window.ProblemLabel()->text().startsWith("Resetting the statistics failed"))
+        << window.ProblemLabel()->text().toStdString();
+    EXPECT_TRUE(window.TotalsLabel()->text().contains("Games: 3"))
+        << window.TotalsLabel()->text().toStdString();
+}
+
+// Whether SQLite's lock on the database's shared memory index (the connection's "in use" byte,
+// which every open connection holds) is still held by this process, seen from another one.
+// Closing any descriptor of the file in this process would have dropped it.
+bool SqliteStillLocks(const fs::path& shm) {
+    const pid_t self = getpid();
+    return InChild([&] {
+               const int fd = open(shm.c_str(), O_RDWR);
+               struct flock region = {};
+               region.l_type = F_WRLCK;
+               region.l_whence = SEEK_SET;
+               region.l_start = 128;  // WALINDEX_LOCK_OFFSET + SQLITE_SHM_NLOCK
+               region.l_len = 1;
+               const bool held = fd >= 0 && fcntl(fd, F_GETLK, &region) == 0 &&
+                                 region.l_type != F_UNLCK && region.l_pid == self;
+               return std::string(held ? "held" : "dropped");
+           }) == "held";
+}
+
+// Export CSV with its file dialog showing the database's folder: no file of the database is
+// opened by the dialog (which would drop SQLite's locks and let another copy delete the journal
+// under this one); a values file already there is replaced only when the player says so.
+TEST_F(StatisticsWindowTest, ExportNeitherSniffsTheDatabaseNorReplacesAValuesFileUnasked) {
+    const fs::path shm = dir_ / (std::string(kDatabaseFileName) + "-shm");
+    ASSERT_TRUE(SqliteStillLocks(shm)) << "the check itself sees the lock";
+    WriteBytes(dir_ / "report-values.csv", "the player's own");
+    StatisticsWindow window(store_);
+    window.show();
+
+    bool sawDatabaseFiles = false;
+    bool askedBeforeReplacing = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        files->setDirectory(QString::fromStdString(dir_.string()));
+        // The folder is listed and its files looked at, as while the player browses.
+        QTest::qWait(800);
+        for (QAbstractItemView* view : files->findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = view->model();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; model != nullptr && row < model->rowCount(root); ++row) {
+                if (model->index(row, 0, root).data().toString().startsWith(kDatabaseFileName))
+                    sawDatabaseFiles = true;
+            }
+        }
+        WhenDialogOpens([&](QDialog& question) {
+            askedBeforeReplacing = true;
+            auto* box = qobject_cast<QMessageBox*>(&question);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::No)->click();
+        });
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("report.csv"));
+        dialog.accept();
+    });
+    window.ExportButton()->click();
+
+    EXPECT_TRUE(SqliteStillLocks(shm)) << "a file of the database was opened and closed";
+    EXPECT_FALSE(sawDatabaseFiles) << "the dialog offers the database's files";
+    EXPECT_TRUE(askedBeforeReplacing) << window.ProblemLabel()->text().toStdString();
+    EXPECT_EQ(ReadBytes(dir_ / "report-values.csv"), "the player's own");
+    sqlite3* db = nullptr;
+    sqlite3_open((dir_ / kDatabaseFileName).c_str(), &db);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
 }
 
 }  // namespace

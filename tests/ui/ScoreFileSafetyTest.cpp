@@ -1,6 +1,8 @@
 // Never lose a ranking: the score file as an unlucky or hostile player may leave it, loaded and
 // saved by the window. Whatever the file is, the run ends with its content kept (in place, or
 // moved aside with the player told where) or with the new content saved.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -279,6 +281,51 @@ TEST_F(ScoreFileSafety, TheSaveWaitsForTheLockAndMergesWhatWasWrittenMeanwhile) 
     const ScoreRecords records = ParseScoreFile(ReadBytes(ScoreFilePath()));
     EXPECT_EQ(records.Entries[0], "0398  Holder");
     EXPECT_EQ(records.Entries[1], "0250  Waiter");
+}
+
+// Anyone who can read the lock file can hold a lock on it for ever. Three copies closed
+// together (a logout) meanwhile still take turns: every entry is kept, none is dropped by a
+// save that read and wrote the file without a lock. The holder and the copies are real
+// processes.
+TEST_F(ScoreFileSafety, ALockFileHeldByAnotherProcessNeverLeadsToAnUnlockedSave) {
+    WriteBytes(ScoreFilePath(), TestData("example.ini"));
+    const std::string lockPath = ScoreFilePath().string() + ".lock";
+    WriteBytes(lockPath, "");
+    fs::permissions(lockPath, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::others_read);
+    const Signal held, release;
+    const pid_t holder = StartChild([&] {
+        DropRootPrivileges();
+        const int fd = open(lockPath.c_str(), O_RDONLY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0)
+            _exit(4);
+        held.Send();
+        release.Wait();
+    });
+    ASSERT_EQ(held.Wait(), 1);
+
+    const Signal loaded, close;
+    std::vector<pid_t> copies;
+    for (const auto& [name, score] : {std::pair{"First", 300}, {"Second", 250}, {"Third", 200}}) {
+        copies.push_back(StartChild([&, name = std::string(name), score = score] {
+            CreateForm();
+            dialogs_.QueueInput(name);
+            PlayGameEndingWith(score);
+            loaded.Send();
+            close.Wait();
+            DestroyForm();
+        }));
+    }
+    for (std::size_t i = 0; i < copies.size(); ++i) ASSERT_EQ(loaded.Wait(), 1);
+    for (std::size_t i = 0; i < copies.size(); ++i) close.Send();
+    for (const pid_t copy : copies) AwaitChild(copy);
+    release.Send();
+    AwaitChild(holder);
+
+    const ScoreRecords saved = ParseScoreFile(ReadBytes(ScoreFilePath()));
+    EXPECT_EQ(std::vector<std::string>(saved.Entries.begin(), saved.Entries.begin() + 5),
+              (std::vector<std::string>{"0398  ACE", "0300  First", "0250  Second", "0200  Third",
+                                        "0120  ????"}));
 }
 
 // The game run once as root in the player's folder: the file stays the player's, read-only

@@ -1,12 +1,17 @@
 #include "StatisticsWindow.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/qt/SecondaryWindows.h"
@@ -30,6 +35,30 @@ QString ValuesFileFor(const QString& path) {
         base.chop(4);
     return base + QStringLiteral("-values.csv");
 }
+
+// Icons and type names from the file's kind alone. Qt's own provider reads a file's first bytes
+// to tell its type; opening and closing a file of the open database in this process would drop
+// every lock SQLite holds on it.
+class NonReadingIconProvider : public QAbstractFileIconProvider {
+  public:
+    QIcon icon(IconType type) const override {
+        return QApplication::style()->standardIcon(type == Folder ? QStyle::SP_DirIcon
+                                                                  : QStyle::SP_FileIcon);
+    }
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? StatisticsWindow::tr("Folder") : info.suffix();
+    }
+};
+
+// Hides the database and its journal files from the dialog: nothing but SQLite touches them.
+class HideDatabaseFiles : public QSortFilterProxyModel {
+  protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QString name = sourceModel()->index(row, 0, parent).data().toString();
+        return !name.startsWith(QString::fromLatin1(kDatabaseFileName));
+    }
+};
 
 }  // namespace
 
@@ -87,7 +116,12 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
 
 void StatisticsWindow::Refresh() {
     Summary summary;
-    store_.Load(summary);
+    // Figures that cannot be read now are not zeros: those shown before stay, with the problem.
+    if (!store_.Load(summary) && shownOnce_) {
+        ShowProblem();
+        return;
+    }
+    shownOnce_ = true;
     grid_->SetFigures(summary.values);
     chart_->SetGames(summary.recentGames);
 
@@ -170,12 +204,30 @@ QString StatisticsWindow::Describe(const WriteBacklog& backlog) {
 }
 
 void StatisticsWindow::ExportCsv() {
-    const QString games = QFileDialog::getSaveFileName(
-        this, tr("Export CSV"), QDir::home().filePath(QStringLiteral("Nibblox-games.csv")),
-        tr("CSV files (*.csv)"));
-    if (games.isEmpty())
+    // Qt's own dialog, never the desktop's: only Qt's can be kept from reading the database's
+    // files (see NonReadingIconProvider).
+    QFileDialog dialog(this, tr("Export CSV"), QDir::homePath(), tr("CSV files (*.csv)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    NonReadingIconProvider icons;
+    dialog.setIconProvider(&icons);
+    auto* hidden = new HideDatabaseFiles;
+    hidden->setParent(&dialog);
+    dialog.setProxyModel(hidden);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QStringLiteral("Nibblox-games.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString games = dialog.selectedFiles().constFirst();
     const QString values = ValuesFileFor(games);
+    // The dialog asked about the games file only.
+    if (QFileInfo::exists(values) &&
+        QMessageBox::question(this, tr("Export CSV"),
+                              tr("%1 already exists.\nDo you want to replace it?").arg(values),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
     if (!store_.ExportCsv(games.toStdString(), values.toStdString())) {
         ShowProblem();
         return;
@@ -189,8 +241,12 @@ void StatisticsWindow::ResetAll() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    store_.Reset();
+    // The refresh reads the file again, which clears the store's error: the reset's failure is
+    // kept to be shown beside what the file still holds.
+    const QString failed = store_.Reset() ? QString() : Describe(store_.LastError());
     Refresh();
+    if (!failed.isEmpty())
+        ShowProblem(failed);
 }
 
 StatisticsViewer::~StatisticsViewer() {

@@ -58,6 +58,7 @@ class StatisticsWindow : public QWidget {
     QLabel* problem_;
     QPushButton* export_;
     QPushButton* reset_;
+    bool shownOnce_ = false;  // figures read from the store are on show
 };
 
 // The window as the game's menu reaches it: opened beside the game window, raised when open,

@@ -138,6 +138,15 @@ void QtDialogs::AcceptOpenInputBox() {
         openInputBox_->accept();
 }
 
+std::optional<std::string> QtDialogs::OpenInputText() const {
+    if (openInputBox_ == nullptr)
+        return std::nullopt;
+    const auto* edit = openInputBox_->findChild<QLineEdit*>(kDialogEditName);
+    if (edit == nullptr)
+        return std::nullopt;
+    return OneLine(ToStdString(edit->text()));
+}
+
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
     if (onStandardError_)

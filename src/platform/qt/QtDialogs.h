@@ -20,6 +20,8 @@ class QtDialogs : public Dialogs {
                          const std::string& defaultText) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
+    std::optional<std::string> OpenInputText() const override;
+
     // Closes an open input box as its OK button would; nothing when none is open.
     void AcceptOpenInputBox();
     // From now on no box opens: messages are written to standard error and an input box gives

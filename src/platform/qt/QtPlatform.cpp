@@ -12,7 +12,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
       help_(ExtractFilePath(ParamStr0())),
       app_(ApplicationServices{dialogs_, help_, timers_, clock_, ParamStr0()}),
       sessionEnd_(app_, dialogs_),
-      signals_([this] { sessionEnd_.Request(); }) {
+      signals_([this] { sessionEnd_.RequestWithoutPlayer(); }) {
     // The main window's close ends the loop itself; other windows (help) never do.
     QApplication::setQuitOnLastWindowClosed(false);
     AddJapaneseFallbackToApplicationFont();

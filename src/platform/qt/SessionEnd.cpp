@@ -34,6 +34,11 @@ void SessionEnd::Request() {
         app_.Guard([mainForm] { mainForm->Close(); });
 }
 
+void SessionEnd::RequestWithoutPlayer() {
+    dialogs_.ReportOnStandardError();
+    Request();
+}
+
 void SessionEnd::AtExit() {
     if (instance != nullptr && instance->loopRunning_)
         instance->RunDestructionBeforeExit();

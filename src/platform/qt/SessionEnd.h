@@ -19,6 +19,9 @@ class SessionEnd : public QObject {
     // Accepts an open name prompt, then closes the main window: the message loop ends and the
     // window's destruction records a running game and saves.
     void Request();
+    // The same after a termination signal: nobody may be at the screen, so from now on every
+    // message goes to standard error instead of a box that waits for an answer.
+    void RequestWithoutPlayer();
 
     // While the message loop runs, an exit of the process (the window system's binding exits
     // when the display connection breaks) first runs the main window's destruction, with every

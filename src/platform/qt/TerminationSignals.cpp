@@ -15,10 +15,32 @@ constexpr std::array<int, 3> kSignals{SIGTERM, SIGINT, SIGHUP};
 constexpr std::array<int, 2> kIgnoredSignals{SIGXFSZ, SIGPIPE};
 // Written by the signal handler, read on the event loop.
 int wakePipe[2] = {-1, -1};
+// Termination signals received so far; only the signal handler changes it.
+volatile sig_atomic_t received = 0;
+
+// Ends the process at once: the close did not end in time, or the signal came a second time.
+// The score file and the database are replaced or journalled in one step, so what is on disk is
+// whole either way.
+[[noreturn]] void EndNow() {
+    static const char message[] =
+        "Nibblox: ended without finishing the close after a termination signal.\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
+void OnAlarm(int /*signal*/) {
+    EndNow();
+}
 
 }  // namespace
 
 void TerminationSignals::Handler(int /*signal*/) {
+    if (received != 0)
+        EndNow();
+    received = 1;
+    // Nobody may be at the screen to answer anything the close has to say: it must end on its
+    // own, however it goes.
+    alarm(kCloseGraceSeconds);
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
@@ -41,6 +63,11 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
         }
         onSignal_();
     });
+    received = 0;
+    struct sigaction alarmAction = {};
+    alarmAction.sa_handler = &OnAlarm;
+    sigemptyset(&alarmAction.sa_mask);
+    sigaction(SIGALRM, &alarmAction, &previousAlarm_);
     struct sigaction action = {};
     action.sa_handler = &TerminationSignals::Handler;
     sigemptyset(&action.sa_mask);
@@ -56,6 +83,8 @@ TerminationSignals::~TerminationSignals() {
         return;
     for (std::size_t i = 0; i < kSignals.size(); ++i)
         sigaction(kSignals[i], &previous_[i], nullptr);
+    alarm(0);
+    sigaction(SIGALRM, &previousAlarm_, nullptr);
     delete notifier_;
     close(wakePipe[0]);
     close(wakePipe[1]);
