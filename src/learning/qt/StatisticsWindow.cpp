@@ -1,13 +1,19 @@
 #include "StatisticsWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/WindowPlacement.h"
 
@@ -22,12 +28,31 @@ QLabel* PlainLabel(QWidget* parent) {
     return label;
 }
 
+// How long after being shown without the keyboard an activation still counts as the platform's,
+// not the player's.
+constexpr int kKeepKeyboardMs = 500;
+
 // The name of the per-value file that goes with the games file `path`.
 QString ValuesFileFor(const QString& path) {
     QString base = path;
     if (base.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         base.chop(4);
     return base + QStringLiteral("-values.csv");
+}
+
+// Moves and shrinks a shown window until its frame lies on its screen's available area: the
+// frame is known only once the window is shown.
+void FitOnScreen(QWidget& window) {
+    if (window.screen() == nullptr)
+        return;
+    const QRect available = window.screen()->availableGeometry();
+    if (available.contains(window.frameGeometry()))
+        return;
+    const QSize frameExtra = window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(available.size() - frameExtra));
+    const QRect frame = window.frameGeometry();
+    window.move(std::clamp(frame.x(), available.left(), available.right() + 1 - frame.width()),
+                std::clamp(frame.y(), available.top(), available.bottom() + 1 - frame.height()));
 }
 
 }  // namespace
@@ -39,22 +64,27 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
       backlog_(std::move(backlog)),
       grid_(new ValueGrid),
       chart_(new ProgressChart),
+      reading_(new ReadingChart),
+      next_(PlainLabel(this)),
       confusions_(PlainLabel(this)),
       totals_(PlainLabel(this)),
       problem_(PlainLabel(this)),
+      notice_(PlainLabel(this)),
       export_(new QPushButton(tr("Export CSV..."))),
       reset_(new QPushButton(tr("Reset..."))) {
     setWindowTitle(tr("Statistics") + QStringLiteral(" - Nibblox"));
     setAttribute(Qt::WA_DeleteOnClose);
     problem_->setStyleSheet(QStringLiteral("color: #b00000"));
     problem_->setWordWrap(true);
+    notice_->setWordWrap(true);
+    next_->setWordWrap(true);
 
-    auto* gridBox = new QGroupBox(
-        tr("Reading time per value (median of the last %1 hits)").arg(kRecentHitsPerValue));
+    auto* gridBox = new QGroupBox(tr("Per value, over its last %1 attempts").arg(kRecentAttempts));
     auto* gridLayout = new QVBoxLayout(gridBox);
     gridLayout->addWidget(grid_);
+    gridLayout->addWidget(next_);
 
-    auto* confusionBox = new QGroupBox(tr("Most frequent confusions"));
+    auto* confusionBox = new QGroupBox(tr("Confusions"));
     (new QVBoxLayout(confusionBox))->addWidget(confusions_);
     auto* totalsBox = new QGroupBox(tr("Totals"));
     (new QVBoxLayout(totalsBox))->addWidget(totals_);
@@ -67,21 +97,71 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     top->addLayout(side, 1);
 
     auto* chartBox = new QGroupBox(tr("Progress"));
-    (new QVBoxLayout(chartBox))->addWidget(chart_);
+    auto* charts = new QVBoxLayout(chartBox);
+    charts->addWidget(reading_, 1);
+    charts->addWidget(chart_, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(problem_, 1);
+    auto* messages = new QVBoxLayout;
+    messages->addWidget(problem_);
+    messages->addWidget(notice_);
+    buttons->addLayout(messages, 1);
     buttons->addWidget(export_);
     buttons->addWidget(reset_);
 
-    auto* layout = new QVBoxLayout(this);
+    // Everything scrolls inside the window, which may then be smaller than its content.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(top);
     layout->addWidget(chartBox, 1);
     layout->addLayout(buttons);
+    content_ = content;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(reset_, &QPushButton::clicked, this, [this] { ResetAll(); });
     Refresh();
+}
+
+QSize StatisticsWindow::WholeSize() const {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return content_->sizeHint() + QSize(scrollBar, scrollBar);
+}
+
+void StatisticsWindow::KeepKeyboardWith(QWidget* active, QWidget* focus) {
+    returnTo_ = active;
+    returnFocus_ = focus;
+    QTimer::singleShot(kKeepKeyboardMs, this, [this] { returnTo_.clear(); });
+}
+
+bool StatisticsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && returnTo_ != nullptr) {
+        // Activated as it was shown, not by the player: the keyboard goes back, once the
+        // activation is over.
+        QTimer::singleShot(0, returnTo_, [active = returnTo_, focus = returnFocus_] {
+            if (active == nullptr)
+                return;
+            QApplication::setActiveWindow(active);
+            if (focus != nullptr)
+                focus->setFocus(Qt::ActiveWindowFocusReason);
+        });
+        returnTo_.clear();
+    }
+    return QWidget::event(event);
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StatisticsWindow::Refresh() {
@@ -89,10 +169,12 @@ void StatisticsWindow::Refresh() {
     store_.Load(summary);
     grid_->SetFigures(summary.values);
     chart_->SetGames(summary.recentGames);
+    reading_->SetDays(summary.days);
+    next_->setText(DescribeNext(summary));
 
     QStringList lines;
     for (const Confusion& confusion : summary.confusions) lines << Describe(confusion);
-    confusions_->setText(lines.isEmpty() ? tr("No confusions yet.") : lines.join('\n'));
+    confusions_->setText(lines.isEmpty() ? tr("None with enough evidence yet.") : lines.join('\n'));
 
     const Totals& totals = summary.totals;
     totals_->setText(tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
@@ -107,6 +189,7 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
     QStringList problems;
     if (!extra.isEmpty())
         problems << extra;
+    notice_->clear();
     if (store_.LastError().Failed())
         problems << Describe(store_.LastError());
     if (backlog_) {
@@ -120,9 +203,32 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
 }
 
 QString StatisticsWindow::Describe(const Confusion& confusion) {
-    return tr("%1 read as %2 (%nx)", nullptr, static_cast<int>(confusion.count))
+    return tr("%1 read as %2: %3% of %4")
         .arg(QString::fromStdString(confusion.intended.Binary()),
-             QString(QChar::fromLatin1(confusion.typed.HexDigit())));
+             QString(QChar::fromLatin1(confusion.typed.HexDigit())))
+        .arg(qRound(confusion.Rate() * 100))
+        .arg(confusion.attempts);
+}
+
+QString StatisticsWindow::DescribeNext(const Summary& summary) {
+    if (!summary.next)
+        return {};
+    const game::Value value = *summary.next;
+    const ValueFigures& figures = summary.values[static_cast<std::size_t>(value.Number())];
+    QStringList parts{QString::fromStdString(value.Binary())};
+    if (figures.Enough())
+        parts << tr("%1 ms").arg(figures.medianMs);
+    // Its most frequent confusion, else its accuracy.
+    const auto confusion =
+        std::find_if(summary.confusions.begin(), summary.confusions.end(),
+                     [value](const Confusion& c) { return c.intended == value; });
+    if (confusion != summary.confusions.end())
+        parts << tr("%1% read as %2")
+                     .arg(qRound(confusion->Rate() * 100))
+                     .arg(QChar::fromLatin1(confusion->typed.HexDigit()));
+    else
+        parts << tr("%1% right").arg(qRound(figures.Accuracy() * 100));
+    return tr("Next: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 QString StatisticsWindow::Describe(const StoreError& error) {
@@ -179,7 +285,8 @@ void StatisticsWindow::ExportCsv() {
         ShowProblem();
         return;
     }
-    ShowProblem(tr("Exported the games to %1 and the values to %2.").arg(games, values));
+    ShowProblem();
+    notice_->setText(tr("Exported the games to %1 and the values to %2.").arg(games, values));
 }
 
 void StatisticsWindow::ResetAll() {
@@ -196,22 +303,32 @@ StatisticsViewer::~StatisticsViewer() {
     delete window_.data();
 }
 
-void StatisticsViewer::Show(QWidget* beside) {
+void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, backlog_);
         window_->adjustSize();
-        if (beside != nullptr && beside->screen() != nullptr) {
-            // Beside the game window, never over it while the screen has room.
-            const QRect game = beside->frameGeometry();
-            const QRect placed = nbx::qt::PlaceBeside(game, game, window_->size(),
-                                                      beside->screen()->availableGeometry());
+        QScreen* screen = beside != nullptr ? beside->screen() : QApplication::primaryScreen();
+        if (screen != nullptr) {
+            // Beside the game window, never over it while the screen has room; never larger
+            // than the screen, the content scrolling instead.
+            const QRect available = screen->availableGeometry();
+            const QRect game = beside != nullptr ? beside->frameGeometry()
+                                                 : QRect(available.topLeft(), QSize(0, 0));
+            const QRect placed = nbx::qt::PlaceBeside(
+                game, game, window_->WholeSize().boundedTo(available.size()), available);
             window_->resize(placed.size());
             window_->move(placed.topLeft());
         }
     } else {
         window_->Refresh();
     }
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
+    if (!takeFocus)
+        window_->KeepKeyboardWith(QApplication::activeWindow(), QApplication::focusWidget());
     window_->show();
+    FitOnScreen(*window_);
+    if (!takeFocus)
+        return;
     window_->raise();
     window_->activateWindow();
 }
