@@ -149,6 +149,11 @@ TEST_F(StatisticsWindowTest, CellsAndTheNextStepSayTheFiguresInWords) {
     EXPECT_EQ(table->indexOfChild(cell), 13);
     EXPECT_EQ(cell->parent(), table);
     EXPECT_FALSE(window.Chart()->accessibleDescription().isEmpty()) << "the scores in words";
+
+    // A looser target: 13 is no longer weak, only learning (18 attempts are too few to master).
+    window.TargetMsBox()->setValue(3000);
+    window.TargetAccuracyBox()->setValue(60);
+    EXPECT_EQ(grid.CellText(13), "1101: 3000 ms, 67%, learning");
 }
 
 TEST_F(StatisticsWindowTest, ReadingChartPlacesDaysOnADateAxis) {

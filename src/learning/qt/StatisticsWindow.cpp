@@ -66,6 +66,8 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
       chart_(new ProgressChart),
       reading_(new ReadingChart),
       next_(PlainLabel(this)),
+      targetMs_(new QSpinBox),
+      targetAccuracy_(new QSpinBox),
       confusions_(PlainLabel(this)),
       totals_(PlainLabel(this)),
       problem_(PlainLabel(this)),
@@ -83,6 +85,24 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     auto* gridLayout = new QVBoxLayout(gridBox);
     gridLayout->addWidget(grid_);
     gridLayout->addWidget(next_);
+    // The mastery target: a median at most this long and an accuracy at least this high over a
+    // value's last attempts.
+    targetMs_->setRange(100, 5000);
+    targetMs_->setSingleStep(50);
+    targetMs_->setSuffix(tr(" ms"));
+    targetMs_->setValue(target_.medianMs);
+    targetMs_->setAccessibleName(tr("Mastered at a median of at most"));
+    targetAccuracy_->setRange(50, 100);
+    targetAccuracy_->setSuffix(tr("%"));
+    targetAccuracy_->setValue(qRound(target_.accuracy * 100));
+    targetAccuracy_->setAccessibleName(tr("and an accuracy of at least"));
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(
+        new QLabel(tr("Mastered over the last %1 attempts at:").arg(target_.attempts)));
+    targetRow->addWidget(targetMs_);
+    targetRow->addWidget(targetAccuracy_);
+    targetRow->addStretch(1);
+    gridLayout->addLayout(targetRow);
 
     auto* confusionBox = new QGroupBox(tr("Confusions"));
     (new QVBoxLayout(confusionBox))->addWidget(confusions_);
@@ -124,6 +144,13 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 
+    auto retarget = [this] {
+        target_.medianMs = targetMs_->value();
+        target_.accuracy = targetAccuracy_->value() / 100.0;
+        Refresh();
+    };
+    connect(targetMs_, &QSpinBox::valueChanged, this, retarget);
+    connect(targetAccuracy_, &QSpinBox::valueChanged, this, retarget);
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(reset_, &QPushButton::clicked, this, [this] { ResetAll(); });
     Refresh();
@@ -166,7 +193,7 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
 
 void StatisticsWindow::Refresh() {
     Summary summary;
-    store_.Load(summary);
+    store_.Load(summary, target_);
     grid_->SetFigures(summary.values);
     chart_->SetGames(summary.recentGames);
     reading_->SetDays(summary.days);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -46,6 +47,9 @@ class StatisticsWindow : public QWidget {
     ReadingChart* Reading() const { return reading_; }
     QLabel* NextLabel() const { return next_; }
     QLabel* NoticeLabel() const { return notice_; }
+    // The mastery target, changed by the player for as long as the window is open.
+    QSpinBox* TargetMsBox() const { return targetMs_; }
+    QSpinBox* TargetAccuracyBox() const { return targetAccuracy_; }
     QLabel* ConfusionsLabel() const { return confusions_; }
     QLabel* TotalsLabel() const { return totals_; }
     QLabel* ProblemLabel() const { return problem_; }
@@ -74,6 +78,9 @@ class StatisticsWindow : public QWidget {
     ProgressChart* chart_;
     ReadingChart* reading_;
     QLabel* next_;
+    QSpinBox* targetMs_;
+    QSpinBox* targetAccuracy_;
+    MasteryTarget target_;
     QLabel* confusions_;
     QLabel* totals_;
     QLabel* problem_;
