@@ -108,13 +108,10 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     (new QVBoxLayout(confusionBox))->addWidget(confusions_);
     auto* totalsBox = new QGroupBox(tr("Totals"));
     (new QVBoxLayout(totalsBox))->addWidget(totals_);
-    auto* side = new QVBoxLayout;
-    side->addWidget(confusionBox, 1);
-    side->addWidget(totalsBox, 1);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(gridBox);
-    top->addLayout(side, 1);
+    // One column of boxes, so that the window is never much wider than the grid.
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(confusionBox, 1);
+    figures->addWidget(totalsBox, 1);
 
     auto* chartBox = new QGroupBox(tr("Progress"));
     auto* charts = new QVBoxLayout(chartBox);
@@ -132,7 +129,8 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     // Everything scrolls inside the window, which may then be smaller than its content.
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    layout->addLayout(top);
+    layout->addWidget(gridBox);
+    layout->addLayout(figures);
     layout->addWidget(chartBox, 1);
     layout->addLayout(buttons);
     content_ = content;
@@ -158,7 +156,10 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
 
 QSize StatisticsWindow::WholeSize() const {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return content_->sizeHint() + QSize(scrollBar, scrollBar);
+    // The hint leaves out a little of what wrapped labels take once laid out: two lines spare.
+    content_->ensurePolished();
+    return content_->sizeHint().expandedTo(content_->minimumSizeHint()) +
+           QSize(scrollBar, scrollBar + 2 * fontMetrics().height());
 }
 
 void StatisticsWindow::KeepKeyboardWith(QWidget* active, QWidget* focus) {
