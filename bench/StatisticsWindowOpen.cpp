@@ -57,8 +57,7 @@ bool Generate(const std::string& path, const nbx::Clock& clock) {
                 game.misses.push_back(
                     {game::Answer::FromNumber(static_cast<int>(next() % 16)), {value}, value, a});
             else
-                game.hits.push_back(
-                    {value, 1, static_cast<int>(300 + next() % 2000 - g / 10), a});
+                game.hits.push_back({value, 1, static_cast<int>(300 + next() % 2000 - g / 10), a});
         }
         if (!store.Save(game)) {
             std::fprintf(stderr, "%s\n",
