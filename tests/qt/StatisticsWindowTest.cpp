@@ -183,6 +183,21 @@ TEST_F(StatisticsWindowTest, ReadingChartPlacesDaysOnADateAxis) {
               learning::qt::ReadingChart::kReadingColour);
 }
 
+TEST_F(StatisticsWindowTest, ExportSaysSuccessApartFromTheProblemsRed) {
+    StatisticsWindow window(store_);
+    window.ExportTo(QString::fromStdString((dir_ / "games.csv").string()));
+    EXPECT_TRUE(fs::exists(dir_ / "games-values.csv"));
+    EXPECT_TRUE(window.NoticeLabel()->text().startsWith("Exported the games to"))
+        << window.NoticeLabel()->text().toStdString();
+    EXPECT_EQ(window.ProblemLabel()->text(), "");
+    EXPECT_FALSE(window.NoticeLabel()->styleSheet().contains("#b00000"));
+
+    window.ExportTo(QString::fromStdString((dir_ / "missing" / "games.csv").string()));
+    EXPECT_EQ(window.NoticeLabel()->text(), "") << "the earlier success is not left standing";
+    EXPECT_TRUE(window.ProblemLabel()->text().startsWith("The export could not be written"))
+        << window.ProblemLabel()->text().toStdString();
+}
+
 TEST_F(StatisticsWindowTest, SaysWhatFailed) {
     Store nowhere((dir_ / "missing" / kDatabaseFileName).string(), clock_);
     StatisticsWindow window(nowhere);

@@ -306,8 +306,11 @@ void StatisticsWindow::ExportCsv() {
     const QString games = QFileDialog::getSaveFileName(
         this, tr("Export CSV"), QDir::home().filePath(QStringLiteral("Nibblox-games.csv")),
         tr("CSV files (*.csv)"));
-    if (games.isEmpty())
-        return;
+    if (!games.isEmpty())
+        ExportTo(games);
+}
+
+void StatisticsWindow::ExportTo(const QString& games) {
     const QString values = ValuesFileFor(games);
     if (!store_.ExportCsv(games.toStdString(), values.toStdString())) {
         ShowProblem();

@@ -56,6 +56,10 @@ class StatisticsWindow : public QWidget {
     QPushButton* ExportButton() const { return export_; }
     QPushButton* ResetButton() const { return reset_; }
 
+    // Exports the games to `games` and the per-value figures beside it ("<name>-values.csv"),
+    // and says how it went: a failure with the problems, a success apart from them.
+    void ExportTo(const QString& games);
+
     // The size that shows everything without scrolling.
     QSize WholeSize() const;
 
