@@ -10,10 +10,12 @@ NIBBLOX_PLAY_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev lib
     fonts-ipafont-gothic fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Building everything: the tests' GoogleTest and the benchmarks' Google Benchmark too.
 NIBBLOX_BUILD_PACKAGES=("${NIBBLOX_PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
-# Testing: the validators of the desktop entry and the AppStream metadata, and the Debian
-# packaging tools (cpack's DEB generator runs dpkg-shlibdeps and file), and the X server that the
-# test of a display going away under a running game starts.
-NIBBLOX_TEST_PACKAGES=("${NIBBLOX_BUILD_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file xvfb)
+# Testing: the validators of the desktop entry and the AppStream metadata, mandoc's checker and
+# man (with groff) to read the manual page as a player does, the Debian packaging tools (cpack's
+# DEB generator runs dpkg-shlibdeps and file) with lintian to check the package, and the X server
+# that the test of a display going away under a running game starts.
+NIBBLOX_TEST_PACKAGES=("${NIBBLOX_BUILD_PACKAGES[@]}" desktop-file-utils appstream mandoc man-db
+    dpkg-dev file lintian xvfb)
 # Screenshots and benchmarks run the game on a virtual X server and drive it.
 NIBBLOX_SCREEN_PACKAGES=(xvfb xdotool imagemagick x11-utils libx11-dev)
 # The fuzzing build: clang with its libFuzzer and sanitizer runtimes.

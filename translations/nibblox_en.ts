@@ -64,6 +64,10 @@
         <translation>Start</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
         <source>Ranking</source>
         <translation>Ranking</translation>
     </message>
@@ -130,6 +134,14 @@
     <message>
         <source>Game Over</source>
         <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Paused: Pause or Ctrl+P to play on</source>
+        <translation>Paused: Pause or Ctrl+P to play on</translation>
+    </message>
+    <message>
+        <source>Nibblox (paused)</source>
+        <translation>Nibblox (paused)</translation>
     </message>
     <message>
         <source>Binary って知ってる？ (-- )</source>

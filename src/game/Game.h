@@ -39,7 +39,7 @@ struct EndMessage {
 };
 
 // The whole state of a run's game: the columns, the scores and counters, the timer's interval
-// and whether a game runs, the chain option, and what the face and status line report.
+// and whether a game runs or is paused, the chain option, and what the face and status line report.
 struct Game {
     std::array<Column, kColumns> Columns{};
     std::int32_t Score = 0;                // may be negative
@@ -49,6 +49,9 @@ struct Game {
     std::int32_t PlayTime = 0;             // sum of the intervals of this game's ticks, in ms
     std::int32_t Interval = BaseInterval;  // the wait before the next tick, in ms
     bool Running = false;
+    // The player stopped a running game (Running stays true): no tick and no answer counts, and
+    // the columns are not shown, until Resume.
+    bool Paused = false;
     bool Rensa = true;  // the chain rule
     Face CurrentFace = Face::Happy;
     ScoreMark Mark = ScoreMark::Unjudged;

@@ -26,7 +26,22 @@ Started Start(Game& g) {
     g.Score = 0;
     g.Level = 1;
     g.Running = true;
+    g.Paused = false;
     return started;
+}
+
+bool Pause(Game& g) {
+    if (!g.Running || g.Paused)
+        return false;
+    g.Paused = true;
+    return true;
+}
+
+bool Resume(Game& g) {
+    if (!g.Paused)
+        return false;
+    g.Paused = false;
+    return true;
 }
 
 namespace {
@@ -68,7 +83,7 @@ std::optional<Placed> Spawn(Game& g, Random& random) {
 
 Ticked Tick(Game& g, Random& random) {
     Ticked ticked;
-    if (!g.Running)
+    if (!g.Running || g.Paused)
         return ticked;
     ticked.ran = true;
     g.CurrentFace = Face::Tick;
@@ -89,7 +104,7 @@ Ticked Tick(Game& g, Random& random) {
 Judged Judge(Game& g, Answer answer) {
     Judged judged;
     judged.answer = answer;
-    if (!g.Running)
+    if (!g.Running || g.Paused)
         return judged;
     judged.ran = true;
 

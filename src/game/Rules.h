@@ -61,14 +61,23 @@ struct Judged {
 // chain option and the score's colour stay.
 Started Start(Game& g);
 
-// One tick of the game clock: counts play time and ticks, speeds up in stages, raises the level
-// every 80 ticks, adds one value drawn from `random` to an active column, and ends the game when
-// a column holds ten values.
+// One tick of the game clock (none while paused): counts play time and ticks, speeds up in stages,
+// raises the level every 80 ticks, adds one value drawn from `random` to an active column, and ends
+// the game when a column holds ten values.
 Ticked Tick(Game& g, Random& random);
 
-// Judges one answer: takes the oldest copy of the value from each column, scores by the number
-// of columns that held it, chains under the Rensa rule, and keeps the high score.
+// Judges one answer (none while paused): takes the oldest copy of the value from each column,
+// scores by the number of columns that held it, chains under the Rensa rule, and keeps the high
+// score.
 Judged Judge(Game& g, Answer answer);
+
+// Pause: a running game stops where it stands until Resume. False (and nothing changes) when no
+// game runs or it is paused already.
+bool Pause(Game& g);
+
+// Resume: a paused game runs on from where it stopped. False (and nothing changes) when no game
+// is paused.
+bool Resume(Game& g);
 
 // The message a game ends with at `level` and `tickCount` ticks into it.
 EndMessage EndMessageFor(std::int32_t level, std::int32_t tickCount);

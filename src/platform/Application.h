@@ -7,6 +7,7 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
+#include "Settings.h"
 #include "TimerService.h"
 
 namespace nbx {
@@ -40,6 +41,10 @@ class Application {
     TimerService& Timers() const { return services_.timers; }
     const Clock& GetClock() const { return services_.clock; }
     const std::string& ExeName() const { return services_.exeName; }
+    // What the player chose in earlier runs: settings of the run only unless a kept store (the
+    // configuration file) is set, which must outlive the application's windows.
+    Settings& GetSettings() const { return *settings_; }
+    void SetSettings(Settings& settings) { settings_ = &settings; }
 
     // Shows a message box titled with the application title, with `text`.
     void ShowMessage(const std::string& text) const;
@@ -72,6 +77,8 @@ class Application {
   private:
     ApplicationServices services_;
     Form* mainForm_ = nullptr;
+    std::unique_ptr<MemorySettings> runSettings_ = std::make_unique<MemorySettings>();
+    Settings* settings_ = runSettings_.get();
 };
 
 // Full path of the running executable.

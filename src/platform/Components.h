@@ -234,8 +234,9 @@ class MenuItem : public Component {
     void SetChecked(bool checked) { Assign(checked_, checked); }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { Assign(visible_, visible); }
-    // The key that runs the item from anywhere in its window, as portable text ("F1"); none
-    // when empty. The menu shows it beside the caption.
+    // The key that runs the item from anywhere in its window, as portable text ("F1"), or
+    // several separated by "; " ("Ctrl+P; Pause"); none when empty. The menu shows the first
+    // beside the caption. A shortcut's key press reaches no OnKeyPress.
     const std::string& ShortCut() const { return shortCut_; }
     void SetShortCut(const std::string& keys) { Assign(shortCut_, keys); }
 

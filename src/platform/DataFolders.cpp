@@ -26,11 +26,17 @@ std::string WithSlash(const QString& folder) {
 
 std::optional<std::string> InstalledDataFolder(const std::string& exeFolder) {
     // NIBBLOX_DATA_FROM_BIN is the data folder relative to the binary folder, as installed
-    // ("../share/nibblox" for the usual layout).
-    const QDir bin(ToQ(exeFolder));
-    if (bin.dirName() != QStringLiteral("bin"))
+    // ("../share/nibblox" for the usual layout); NIBBLOX_DATA_FROM_GAMES the same from games/,
+    // where an install under /usr puts the program.
+    const QDir folder(ToQ(exeFolder));
+    QString fromFolder;
+    if (folder.dirName() == QStringLiteral(NIBBLOX_BIN_NAME))
+        fromFolder = QStringLiteral(NIBBLOX_DATA_FROM_BIN);
+    else if (folder.dirName() == QStringLiteral("games"))
+        fromFolder = QStringLiteral(NIBBLOX_DATA_FROM_GAMES);
+    else
         return std::nullopt;
-    const QFileInfo data(bin.absoluteFilePath(QStringLiteral(NIBBLOX_DATA_FROM_BIN)));
+    const QFileInfo data(folder.absoluteFilePath(fromFolder));
     if (!data.isDir())
         return std::nullopt;
     return WithSlash(QDir::cleanPath(data.absoluteFilePath()));

@@ -4,8 +4,9 @@
 #include <string>
 
 // Where the program finds its data files and keeps the player's: the executable's own folder, the
-// data folder of an installed copy (<prefix>/share/nibblox beside <prefix>/bin), and the player's
-// data folder. Folders are returned with a trailing "/".
+// data folder of an installed copy (<prefix>/share/nibblox beside <prefix>/bin or, as Debian
+// places games, <prefix>/games), and the player's data folder. Folders are returned with a
+// trailing "/".
 
 namespace nbx {
 
@@ -13,8 +14,8 @@ namespace nbx {
 inline constexpr const char* kApplicationName = "nibblox";
 
 // The data folder of an installed program whose executable lies in `exeFolder`: when that folder
-// is a "bin" folder and the prefix's data folder for the game exists beside it. Empty otherwise
-// (a build tree, an unpacked or portable copy).
+// is a "bin" or "games" folder and the prefix's data folder for the game exists beside it. Empty
+// otherwise (a build tree, an unpacked or portable copy).
 std::optional<std::string> InstalledDataFolder(const std::string& exeFolder);
 
 // Where a data file shipped with the program (the help file) is read from: beside the executable

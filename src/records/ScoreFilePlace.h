@@ -24,7 +24,7 @@ struct ScoreFilePlace {
 struct ScoreFileSituation {
     std::string exeFolder;     // the executable's folder, with a trailing "/"
     std::string playerFolder;  // the player's data folder, with a trailing "/"
-    bool installed = false;    // runs from <prefix>/bin with its data under <prefix>/share
+    bool installed = false;    // runs from <prefix>/bin or /games, its data in <prefix>/share
     bool exeFolderWritable = false;
     bool besideReadable = false;  // a score file beside the executable that can be read
     bool besideWritable = false;  // ... that can be written

@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -8,28 +9,63 @@
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
-QString lastPlatformMessage;
+// What the window system could not open, said once Qt gives up.
+QString unreachable;
 
 bool NeedsADisplay(const QString& platform) {
     return platform.isEmpty() || platform.startsWith(QStringLiteral("xcb")) ||
            platform.startsWith(QStringLiteral("wayland"));
 }
 
+// The window systems Qt tries, in its order: the one named by -platform or QT_QPA_PLATFORM
+// (a list separated by ';', each perhaps with ':'-separated arguments), else Wayland where the
+// session is a Wayland one, then X11.
+QStringList PlatformsTried(const QString& platform) {
+    QString chosen = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
+    if (chosen.isEmpty()) {
+        chosen = qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland")
+                     ? QStringLiteral("wayland;xcb")
+                     : QStringLiteral("xcb");
+    }
+    QStringList names;
+    for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        names << entry.section(QLatin1Char(':'), 0, 0);
+    return names;
+}
+
+// "the X display ":1"" for xcb, "the Wayland display "wayland-0"" for Wayland, and the window
+// system's own name for any other, so that the player learns which display failed rather than
+// which plugin Qt gave up on.
+QString DescribeUnreachable(const QString& platform, const QString& display) {
+    QStringList parts;
+    for (const QString& name : PlatformsTried(platform)) {
+        if (name == QStringLiteral("xcb")) {
+            const QString x = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
+            parts << (x.isEmpty() ? QStringLiteral("an X display (DISPLAY is not set)")
+                                  : QStringLiteral("the X display \"%1\"").arg(x));
+        } else if (name.startsWith(QStringLiteral("wayland"))) {
+            QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+            if (wayland.isEmpty())
+                wayland = QStringLiteral("wayland-0");
+            parts << QStringLiteral("the Wayland display \"%1\"").arg(wayland);
+        } else {
+            parts << QStringLiteral("the window system \"%1\"").arg(name);
+        }
+    }
+    return parts.join(QStringLiteral(" or "));
+}
+
 void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (type == QtFatalMsg) {
-        const QString reason = lastPlatformMessage.isEmpty()
-                                   ? QStringLiteral("no window system could be started")
-                                   : lastPlatformMessage;
-        std::fprintf(stderr, "%s: cannot open the display: %s\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
+        std::fprintf(stderr, "%s: cannot open %s\n",
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(unreachable));
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (context.category != nullptr && std::string_view(context.category).starts_with("qt.qpa")) {
-        lastPlatformMessage = message.section(QLatin1Char('\n'), 0, 0);
+    // Qt's own account names its plugins, not the display; it is held back.
+    if (context.category != nullptr && std::string_view(context.category).starts_with("qt.qpa"))
         return;
-    }
     if (previousHandler != nullptr)
         previousHandler(type, context, message);
     else
@@ -49,11 +85,12 @@ std::optional<QString> MissingDisplay(const QString& platform) {
         .arg(QCoreApplication::applicationName());
 }
 
-DisplayStartGuard::DisplayStartGuard() {
+DisplayStartGuard::DisplayStartGuard(const QString& platform, const QString& display) {
+    unreachable = DescribeUnreachable(platform, display);
     previousHandler = qInstallMessageHandler(HoldPlatformMessages);
 }
 
 DisplayStartGuard::~DisplayStartGuard() {
     qInstallMessageHandler(previousHandler);
-    lastPlatformMessage.clear();
+    unreachable.clear();
 }

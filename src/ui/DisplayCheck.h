@@ -11,11 +11,12 @@
 std::optional<QString> MissingDisplay(const QString& platform);
 
 // While one exists, a failure of Qt to start its window system (a display that cannot be
-// reached) prints one line and ends the program with status 1; Qt's messages about the platform
-// plugin are held back meanwhile. Other messages pass as before.
+// reached) prints one line that names the display, from `platform` (-platform) and `display`
+// (-display) or the environment, and ends the program with status 1; Qt's messages about the
+// platform plugin are held back meanwhile. Other messages pass as before.
 class DisplayStartGuard {
   public:
-    DisplayStartGuard();
+    DisplayStartGuard(const QString& platform, const QString& display);
     ~DisplayStartGuard();
     DisplayStartGuard(const DisplayStartGuard&) = delete;
     DisplayStartGuard& operator=(const DisplayStartGuard&) = delete;

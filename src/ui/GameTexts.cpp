@@ -43,3 +43,11 @@ std::string EndMessageText(game::EndMessage message) {
 std::string GameOverText() {
     return nbx::Tr("NibbloxForm", "Game Over");
 }
+
+std::string PausedText() {
+    return nbx::Tr("NibbloxForm", "Paused: Pause or Ctrl+P to play on");
+}
+
+std::string PausedCaption() {
+    return nbx::Tr("NibbloxForm", "Nibblox (paused)");
+}

@@ -12,3 +12,6 @@ const char* FaceText(game::Face face);
 std::string EndMessageText(game::EndMessage message);
 // What the status line shows the moment a game ends, before its message.
 std::string GameOverText();
+// What the status line shows while a game is paused, and the window's caption then.
+std::string PausedText();
+std::string PausedCaption();

@@ -1,11 +1,13 @@
-# `cmake --install`: the program in bin/, its help file in the data folder where it looks for it,
-# icons in the hicolor theme, a desktop entry and AppStream metadata named by the application id,
-# and a manual page. Files that name the install prefix are written at install time, so that
-# `cmake --install --prefix DIR` (and DESTDIR) put everything under DIR.
+# `cmake --install`: the program in bin/ (games/ under /usr), its help file in the data folder
+# where it looks for it, icons in the hicolor theme, a desktop entry and AppStream metadata named
+# by the application id, a manual page, and the licence and history in the documentation
+# folder. Files whose place or text depends on the install prefix are written at install time,
+# so that `cmake --install --prefix DIR` (and DESTDIR) put everything under DIR.
 include(GNUInstallDirs)
 set(NIBBLOX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/nibblox)
+set(NIBBLOX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/nibblox)
 
-install(PROGRAMS $<TARGET_FILE:Nibblox> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME nibblox)
+install(FILES ${NIBBLOX_DATA_DIR}/debian/copyright DESTINATION ${NIBBLOX_DOC_SUBDIR})
 install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp ${NIBBLOX_DATA_DIR}/Nibblox.en.hlp
         DESTINATION ${NIBBLOX_DATA_SUBDIR})
 
@@ -26,4 +28,6 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${NIBBLOX_APP_ID}.metainfo.xml
 
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/InstallPrefixed.cmake.in
                ${CMAKE_CURRENT_BINARY_DIR}/InstallPrefixed.cmake @ONLY)
+# The program itself is copied by the script, which chooses its folder from the prefix.
+install(CODE "set(NIBBLOX_BUILT_PROGRAM \"$<TARGET_FILE:Nibblox>\")")
 install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/InstallPrefixed.cmake)

@@ -5,6 +5,7 @@
 #include "GameTexts.h"
 #include "NibbloxUnit.h"
 #include "platform/Conversions.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -48,9 +49,11 @@ void TNibbloxForm::SeedRandom() {
 }
 
 void TNibbloxForm::ShowGame() {
+    // A paused game's columns are covered: they show no value until the game resumes.
+    static const game::Column kCovered;
     for (int k = 0; k < game::kColumns; ++k) {
         nbx::ListBox& listBox = *Columns()[static_cast<std::size_t>(k)];
-        ShowColumn(listBox, State.Columns[static_cast<std::size_t>(k)]);
+        ShowColumn(listBox, State.Paused ? kCovered : State.Columns[static_cast<std::size_t>(k)]);
         listBox.SetColor(State.Active(k) ? nbx::clSilver : Color());
     }
     LabelChar.SetCaption(preview_ && !State.Running ? preview_->Binary()
@@ -61,10 +64,15 @@ void TNibbloxForm::ShowGame() {
     LabelPtime.SetCaption(nbx::IntToStr(State.PlayTime / 1000));
     // The interval first: a new one restarts the countdown only while the timer runs on.
     Timer1.SetInterval(State.Interval);
-    Timer1.SetEnabled(State.Running);
-    StsBar.SetSimpleText(State.Ended ? EndMessageText(*State.Ended) : "");
+    Timer1.SetEnabled(State.Running && !State.Paused);
+    StsBar.SetSimpleText(State.Ended    ? EndMessageText(*State.Ended)
+                         : State.Paused ? PausedText()
+                                        : "");
+    SetCaption(State.Paused ? PausedCaption() : nbx::Tr("NibbloxForm", "Nibblox"));
+    mnPause.SetChecked(State.Paused);
     mnRensa.SetChecked(State.Rensa);
-    assert(Timer1.Enabled() == State.Running && Timer1.Interval() == State.Interval);
+    assert(Timer1.Enabled() == (State.Running && !State.Paused) &&
+           Timer1.Interval() == State.Interval);
 }
 
 void TNibbloxForm::ReportGameEnd(game::GameEnd how) {
@@ -80,6 +88,13 @@ void TNibbloxForm::mnStartClick(nbx::Component& /*Sender*/) {
     ShowGame();
     if (observer_)
         observer_->GameStarted(State);
+}
+
+void TNibbloxForm::mnPauseClick(nbx::Component& /*Sender*/) {
+    // Resuming enables the timer again, which counts a whole interval down before the next tick.
+    if (!game::Resume(State) && !game::Pause(State))
+        return;
+    ShowGame();
 }
 
 void TNibbloxForm::Timer1Timer(nbx::Component& /*Sender*/) {

@@ -119,7 +119,7 @@ void TNibbloxForm::BuildLayout() {
     BitBtnStart.SetTabOrder(7);
     BitBtnStart.SetTabStop(true);
 
-    // Menus. No shortcuts or accelerators.
+    // Menus. No accelerators.
     struct MenuSpec {
         nbx::MenuItem& item;
         const char* caption;
@@ -127,6 +127,7 @@ void TNibbloxForm::BuildLayout() {
     for (auto [item, caption] :
          {MenuSpec{mnGame, QT_TRANSLATE_NOOP("NibbloxForm", "Game")},
           MenuSpec{mnStart, QT_TRANSLATE_NOOP("NibbloxForm", "Start")},
+          MenuSpec{mnPause, QT_TRANSLATE_NOOP("NibbloxForm", "Pause")},
           MenuSpec{mnRankDisp, QT_TRANSLATE_NOOP("NibbloxForm", "Ranking")},
           MenuSpec{mnQuit, QT_TRANSLATE_NOOP("NibbloxForm", "Quit")},
           MenuSpec{mnDo, QT_TRANSLATE_NOOP("NibbloxForm", "Do")},
@@ -144,6 +145,7 @@ void TNibbloxForm::BuildLayout() {
     mnStats.SetCaption(nbx::Tr("NibbloxForm", "Statistics"));
     MainMenu.Add(mnGame);
     mnGame.Add(mnStart);
+    mnGame.Add(mnPause);
     mnGame.Add(mnRankDisp);
     mnGame.Add(mnStats);
     mnGame.Add(mnQuit);
@@ -159,6 +161,12 @@ void TNibbloxForm::BuildLayout() {
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);
+    // The shortcuts act from anywhere in the window, and no shortcut is ever judged as an answer.
+    mnStart.SetShortCut("Ctrl+N");
+    mnPause.SetShortCut("Ctrl+P; Pause");
+    mnRankDisp.SetShortCut("Ctrl+H");
+    mnStats.SetShortCut("Ctrl+T");
+    mnQuit.SetShortCut("Ctrl+Q");
     mnUsage.SetShortCut("F1");
     SetMenu(&MainMenu);
 

@@ -6,24 +6,52 @@
 #include "NibbloxUnit.h"
 #include "platform/Conversions.h"
 #include "platform/DataFolders.h"
+#include "platform/Dialogs.h"
 #include "platform/FileAccess.h"
 #include "platform/TextEncoding.h"
 #include "platform/Translate.h"
 
 namespace {
 
-// Longest name the ranking display shows whole, in characters.
-constexpr std::size_t kDisplayedNameMax = 64;
+// Longest name the ranking display shows whole, in characters: all that the name prompt accepts.
+// Only a score file edited by hand holds longer names; they are cut short.
+constexpr auto kDisplayedNameMax = static_cast<std::size_t>(nbx::kInputBoxMaxLength);
+// Longest line of a name in the display, in characters; a longer name goes on over further lines.
+constexpr std::size_t kNameLineMax = 40;
+// What a name's further lines begin with, so that they stand under its first.
+constexpr const char* kNameLineIndent = "\t      ";
 
-// An entry as the ranking display shows it: the name on one line, cut short when very long, and
-// isolated (first strong isolate ... pop directional isolate), so that no right-to-left text or
-// override in a name can reorder the score or another line.
+// The next line of `name`: at most kNameLineMax characters, broken after a blank where there is
+// one in the line's second half, so that words stay whole.
+std::string NextNameLine(std::string_view name) {
+    std::string line = nbx::Utf8Left(name, kNameLineMax);
+    if (line.size() == name.size())
+        return line;
+    const std::size_t blank = line.rfind(' ');
+    if (blank != std::string::npos && blank >= line.size() / 2)
+        line.resize(blank + 1);
+    return line;
+}
+
+// An entry as the ranking display shows it: the name whole (up to kDisplayedNameMax characters),
+// on lines of its own when long, each line isolated (first strong isolate ... pop directional
+// isolate), so that no right-to-left text or override in a name can reorder the score or another
+// line. The name is plain text: the display never reads it as markup.
 std::string DisplayedEntry(const std::string& entry) {
     const std::size_t nameStart = std::min<std::size_t>(6, entry.size());
     std::string name = nbx::OneLine(std::string_view(entry).substr(nameStart));
     if (nbx::Utf8Left(name, kDisplayedNameMax) != name)
         name = nbx::Utf8Left(name, kDisplayedNameMax - 1) + "\u2026";
-    return entry.substr(0, nameStart) + "\u2068" + name + "\u2069";
+    std::string shown = entry.substr(0, nameStart);
+    std::string_view rest = name;
+    do {
+        const std::string line = NextNameLine(rest);
+        rest.remove_prefix(line.size());
+        shown += "\u2068" + line + "\u2069";
+        if (!rest.empty())
+            shown += std::string("\n") + kNameLineIndent;
+    } while (!rest.empty());
+    return shown;
 }
 
 }  // namespace

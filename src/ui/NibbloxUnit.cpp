@@ -7,6 +7,7 @@ TNibbloxForm::TNibbloxForm(nbx::Application& app)
     Timer1.SetInterval(State.Interval);
     BuildLayout();
     WireEvents();
+    KeepOptionsWhenChosen();
     App().HelpInsertTexts[kColourLegendInsert] = ColourLegendHtml();
     App().Guard([this] {
         if (OnCreate)
@@ -54,6 +55,7 @@ void TNibbloxForm::WireEvents() {
     auto start = [this](nbx::Component& s) { mnStartClick(s); };
     BitBtnStart.OnClick = start;
     mnStart.OnClick = start;
+    mnPause.OnClick = [this](nbx::Component& s) { mnPauseClick(s); };
     mnRankDisp.OnClick = [this](nbx::Component& s) { mnRankDispClick(s); };
     mnLoadIni.OnClick = [this](nbx::Component& s) { mnLoadIniClick(s); };
     mnSaveIni.OnClick = [this](nbx::Component& s) { mnSaveIniClick(s); };
@@ -68,6 +70,7 @@ void TNibbloxForm::WireEvents() {
 
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
     mnLoadIni.Click();
+    LoadOptions();
     // Empties the columns of the design's samples and colours them for level 1.
     ShowGame();
     SeedRandom();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameObserver.h"
 #include "game/Random.h"
@@ -34,6 +35,8 @@ class TNibbloxForm : public nbx::Form {
     nbx::MenuItem MainMenu{"MainMenu"};
     nbx::MenuItem mnGame{"mnGame"};
     nbx::MenuItem mnStart{"mnStart"};
+    // Game > Pause: stops a running game and covers its columns until chosen again.
+    nbx::MenuItem mnPause{"mnPause"};
     nbx::MenuItem mnRankDisp{"mnRankDisp"};
     nbx::MenuItem mnStats{"mnStats"};
     nbx::MenuItem mnQuit{"mnQuit"};
@@ -43,7 +46,7 @@ class TNibbloxForm : public nbx::Form {
     nbx::MenuItem mnOption{"mnOption"};
     nbx::MenuItem mnNoColor{"mnNoColor"};
     // Option > High Contrast: black or white digits, whichever reads better, and 10 to 15
-    // underlined; off at start, switched only between games, not saved.
+    // underlined; off until chosen, switched only between games, kept like No Color.
     nbx::MenuItem mnHighContrast{"mnHighContrast"};
     nbx::MenuItem mnRensa{"mnRensa"};
     nbx::MenuItem mnHelp{"mnHelp"};
@@ -87,8 +90,12 @@ class TNibbloxForm : public nbx::Form {
     void Timer1Timer(nbx::Component& Sender);
     // Judges one answer while a game runs.
     void JudgeInput(game::Answer answer);
-    // A game runs exactly while the timer is enabled, which always follows the game's state.
-    bool GameRunning() const { return Timer1.Enabled(); }
+    // Pause and resume: stops the timer and covers the columns, or shows them and starts the
+    // countdown again with a whole interval. Does nothing between games.
+    void mnPauseClick(nbx::Component& Sender);
+    // A game runs from Start to its end, paused or not; the timer is enabled exactly while it
+    // runs unpaused, which always follows the game's state.
+    bool GameRunning() const { return State.Running; }
 
     // Seeds the random source from the calendar clock, in whole seconds.
     void SeedRandom();
@@ -107,6 +114,10 @@ class TNibbloxForm : public nbx::Form {
     void mnNoColorClick(nbx::Component& Sender);
     void mnRensaClick(nbx::Component& Sender);
     void mnHighContrastClick(nbx::Component& Sender);
+    // The options kept from one run to the next in the application's settings, each under
+    // "Options/" and its item's name without "mn": read at creation, written whenever one is
+    // chosen. An option added here is kept without more ado.
+    std::vector<nbx::MenuItem*> KeptOptions();
 
     // Drawing.
     void LBox1DrawItem(nbx::ListBox& Control, int Index, nbx::Rect Rect);
@@ -147,6 +158,8 @@ class TNibbloxForm : public nbx::Form {
     void BuildLayout();
     void NameForScreenReaders();
     void WireEvents();
+    void KeepOptionsWhenChosen();
+    void LoadOptions();
     // The tick's last step at game over: a score that earns a place is asked for a name,
     // inserted and shown.
     void OfferRanking();

@@ -10,6 +10,7 @@
 #include "NibbloxUnit.h"
 #include "learning/qt/StatisticsAttachment.h"
 #include "platform/DataFolders.h"
+#include "platform/Settings.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
@@ -26,11 +27,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    auto displayGuard = std::make_unique<DisplayStartGuard>();
+    auto displayGuard =
+        std::make_unique<DisplayStartGuard>(commandLine.platform, commandLine.display);
     nbx::qt::QtPlatform platform(argc, argv);
     displayGuard.reset();
     nbx::Application& Application = platform.App();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Nibblox.xpm")));
+
+    // The options and window places the player chose in earlier runs; the window reads them as
+    // it is created, so the file outlives it.
+    nbx::ConfigFile settings;
+    Application.SetSettings(settings);
 
     std::unique_ptr<TNibbloxForm> NibbloxForm;
     std::unique_ptr<learning::qt::StatisticsAttachment> statistics;

@@ -10,6 +10,7 @@ trap 'rm -rf "$scratch"' EXIT
 # and the player's folder is a scratch one too.
 cp "$program" "$scratch/nibblox"
 export XDG_DATA_HOME="$scratch/data"
+export XDG_CONFIG_HOME="$scratch/config"
 failures=0
 
 # run NAME STATUS STREAM PATTERN ENV... -- ARGS...: STREAM (stdout or stderr) must match the
@@ -46,8 +47,43 @@ run "--version" 0 stdout '^nibblox [0-9]+\.[0-9]+' -- --version
 run "an unknown option" 2 stderr "Unknown option 'bogus'" -- --bogus
 run "an argument" 2 stderr "unexpected argument 'game.ini'" -- game.ini
 run "no display" 1 stderr '^nibblox: no display: ' --
-run "an unreachable display" 1 stderr '^nibblox: cannot open the display: ' DISPLAY=:4097 --
-run "a bad -platform value" 1 stderr '^nibblox: cannot open the display' -- -platform nowhere
+# A display that cannot be reached is named, as the player gave it or the environment did.
+run "an unreachable display" 1 stderr '^nibblox: cannot open the X display ":4097"$' DISPLAY=:4097 --
+run "-display names another" 1 stderr '^nibblox: cannot open the X display ":4098"$' DISPLAY=:4097 \
+    -- -display :4098
+run "an unreachable Wayland display" 1 stderr \
+    '^nibblox: cannot open the Wayland display "nibblox-none"$' WAYLAND_DISPLAY=nibblox-none \
+    QT_QPA_PLATFORM=wayland --
+run "X11 asked for on Wayland" 1 stderr \
+    '^nibblox: cannot open an X display \(DISPLAY is not set\)$' WAYLAND_DISPLAY=nibblox-none \
+    QT_QPA_PLATFORM=xcb --
+run "a bad -platform value" 1 stderr '^nibblox: cannot open the window system "nowhere"$' \
+    -- -platform nowhere
+
+# --help within 80 columns, ending with where to report bugs.
+"$scratch/nibblox" --help >"$scratch/help"
+if awk 'length > 80 {print "  " FNR ": " $0; bad = 1} END {exit bad}' "$scratch/help" &&
+    tail -n 2 "$scratch/help" | grep -q '^Report bugs to: <https://'; then
+    echo "ok: --help is within 80 columns and says where to report bugs"
+else
+    echo "FAIL: --help is wider than 80 columns or has no bug-report line:"
+    cat "$scratch/help"
+    failures=$((failures + 1))
+fi
+
+# --version: the version, then the copyright and licence as GNU programs print them.
+"$scratch/nibblox" --version >"$scratch/version"
+expected_licence="Copyright (C) 2026 The Nibblox developers
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law."
+if [ "$(tail -n +2 "$scratch/version")" = "$expected_licence" ]; then
+    echo "ok: --version tells the copyright and licence"
+else
+    echo "FAIL: --version says:"
+    cat "$scratch/version"
+    failures=$((failures + 1))
+fi
 
 if [ -e "$scratch/Nibblox.ini" ] || [ -e "$XDG_DATA_HOME" ]; then
     echo "FAIL: a run that never opened the window wrote a score file"

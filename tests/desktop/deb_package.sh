@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# `cpack -G DEB`: the package holds exactly the installed files under /usr, its control fields
-# name the Qt 6 libraries, the Qt window-system plugins and the fonts, and the unpacked program
-# runs (`nibblox --version`, no display needed).
+# `cpack -G DEB`: lintian finds nothing, even at its pedantic and informational levels; the
+# package holds exactly the installed files under /usr, the game in /usr/games; its control
+# fields name the Qt 6 libraries, the Qt window-system plugins and the fonts; its changelog is of
+# the package's version; and the unpacked program runs (`nibblox --version`) and keeps its scores
+# in the player's data folder.
 # Usage: deb_package.sh BUILD_FOLDER
 set -uo pipefail
 build="$1"
@@ -30,11 +32,40 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 qt6-qpa-plu
         fail "Depends lacks $needed"
 done
 
+# lintian at every level it has, pedantic and informational too: it must find nothing. A package
+# made from a Debug build (the sanitizer run's) lacks the C library's checked functions, which
+# need optimisation; that one informational tag is all it may show.
+lintian --pedantic --display-info --no-cfg --tag-display-limit 0 "$deb" >"$scratch/lintian" \
+    2>"$scratch/lintian.err"
+status=$?
+grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.err" >>"$scratch/lintian"
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+    sed -i '/^I: nibblox: hardening-no-fortify-functions /d' "$scratch/lintian"
+fi
+if [ "$status" -gt 1 ] || [ -s "$scratch/lintian" ]; then
+    fail "lintian --pedantic (status $status):"
+    sed 's/^/  /' "$scratch/lintian"
+else
+    echo "ok: lintian --pedantic --display-info finds nothing"
+fi
+
 dpkg-deb -x "$deb" "$scratch/root"
-nibblox_check_files "$scratch/root/usr" || failures=$((failures + 1))
+nibblox_check_files "$scratch/root/usr" games || failures=$((failures + 1))
 [ "$(find "$scratch/root" -mindepth 1 -maxdepth 1)" = "$scratch/root/usr" ] ||
     fail "the package installs outside /usr"
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/root/usr/bin/nibblox" --version) ||
+changelog_version=$(zcat "$scratch/root/usr/share/doc/nibblox/changelog.gz" |
+    dpkg-parsechangelog -l - -S Version) || fail "the changelog does not parse"
+[ "$changelog_version" = "$(field Version)" ] ||
+    fail "the changelog is of version $changelog_version, the package of $(field Version)"
+program="$scratch/root/usr/games/nibblox"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version | head -n 1) ||
     fail "the unpacked nibblox --version failed"
 [ "$version" = "nibblox $(field Version)" ] || fail "nibblox --version says '$version'"
+
+# From /usr/games the program knows itself installed: its scores go to the player's folder.
+export XDG_DATA_HOME="$scratch/data"
+nibblox_play_and_close "$program" "$scratch/run.log" || failures=$((failures + 1))
+[ -f "$XDG_DATA_HOME/nibblox/Nibblox.ini" ] ||
+    fail "the packaged program saved no score file in the player's folder"
+[ -e "$scratch/root/usr/games/Nibblox.ini" ] && fail "the packaged program wrote beside itself"
 exit $((failures > 0))

@@ -1,18 +1,24 @@
-# Sourced by the install and package tests: the files an install puts under its prefix.
+# Sourced by the install and package tests: the files an install puts under its prefix, and a
+# run of the installed program.
+
+# nibblox_expected_files PROGRAM_FOLDER: the files, relative to the prefix, with the program in
+# PROGRAM_FOLDER (bin, or games for the Debian package).
 nibblox_expected_files() {
     local id=io.github.nibblox.nibblox size
-    printf '%s\n' bin/nibblox share/nibblox/Nibblox.hlp share/nibblox/Nibblox.en.hlp "share/applications/$id.desktop" \
-        "share/metainfo/$id.metainfo.xml" share/man/man6/nibblox.6.gz \
+    printf '%s\n' "$1/nibblox" share/nibblox/Nibblox.hlp share/nibblox/Nibblox.en.hlp \
+        "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+        share/man/man6/nibblox.6.gz share/doc/nibblox/copyright share/doc/nibblox/changelog.gz \
         "share/icons/hicolor/scalable/apps/$id.svg"
     for size in 16 32 48 64 128 256; do
         printf '%s\n' "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
 }
 
-# Lists the files under $1, relative to it, against nibblox_expected_files; says what differs.
+# nibblox_check_files PREFIX PROGRAM_FOLDER: lists the files under PREFIX against
+# nibblox_expected_files; says what differs.
 nibblox_check_files() {
     local differences
-    differences=$(diff <(nibblox_expected_files | sort) <(cd "$1" && find . -type f -o -type l |
+    differences=$(diff <(nibblox_expected_files "$2" | sort) <(cd "$1" && find . -type f -o -type l |
         sed 's|^\./||' | sort))
     if [ -n "$differences" ]; then
         echo "FAIL: the installed files differ from the expected ones (< expected, > found):"
@@ -20,4 +26,26 @@ nibblox_check_files() {
         return 1
     fi
     echo "ok: the installed files"
+}
+
+# nibblox_play_and_close PROGRAM LOG: starts it on Qt's offscreen platform, waits until it
+# handles SIGTERM, then closes it with SIGTERM as a logout would; the window saves the score file
+# as it closes. Fails when the program ends with another status than 0.
+nibblox_play_and_close() {
+    QT_QPA_PLATFORM=offscreen "$1" >"$2" 2>&1 &
+    local pid=$! tries=0 mask=0
+    # SIGTERM (15) is bit 14 of the caught-signals mask once the program handles it.
+    while [ $tries -lt 300 ] && ((!(0x$mask & 0x4000))); do
+        sleep 0.1
+        tries=$((tries + 1))
+        mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+    done
+    sleep 0.5
+    kill -TERM "$pid"
+    wait "$pid"
+    local status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: $1 ended with status $status: $(cat "$2")"
+        return 1
+    fi
 }

@@ -71,8 +71,8 @@ inline int TotalValues(const game::Game& g) {
 // Every field of two games equal, columns with their serials; the failure names the fields that
 // differ. The structured binding stops compiling when a field is added to Game and not here.
 inline ::testing::AssertionResult SameGame(const game::Game& a, const game::Game& b) {
-    const auto& [columns, score, highScore, level, tickCount, playTime, interval, running, rensa,
-                 face, mark, ended, nextSerial] = a;
+    const auto& [columns, score, highScore, level, tickCount, playTime, interval, running, paused,
+                 rensa, face, mark, ended, nextSerial] = a;
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     bool same = true;
     auto field = [&](const char* name, bool equal) {
@@ -91,6 +91,7 @@ inline ::testing::AssertionResult SameGame(const game::Game& a, const game::Game
     field("PlayTime", playTime == b.PlayTime);
     field("Interval", interval == b.Interval);
     field("Running", running == b.Running);
+    field("Paused", paused == b.Paused);
     field("Rensa", rensa == b.Rensa);
     field("CurrentFace", face == b.CurrentFace);
     field("Mark", mark == b.Mark);

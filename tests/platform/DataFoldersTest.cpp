@@ -10,17 +10,24 @@
 
 namespace {
 
-TEST(DataFolders, AnInstalledProgramIsOneInABinFolderWithItsDataBesideIt) {
+// The Debian package puts the program in /usr/games, other installs in <prefix>/bin.
+TEST(DataFolders, AnInstalledProgramIsOneInABinOrGamesFolderWithItsDataBesideIt) {
     PrivateFolder scratch;
     const std::string root = scratch.Path().string() + "/";
     const std::string installedData = MakePath(scratch.Path(), "usr/share/nibblox/");
     MakePath(scratch.Path(), "usr/bin/");
+    MakePath(scratch.Path(), "usr/games/");
+    MakePath(scratch.Path(), "usr/libexec/");
     MakePath(scratch.Path(), "build/src/ui/");
     MakePath(scratch.Path(), "lonely/bin/");
+    MakePath(scratch.Path(), "lonely/games/");
 
     EXPECT_EQ(nbx::InstalledDataFolder(root + "usr/bin/"), installedData);
+    EXPECT_EQ(nbx::InstalledDataFolder(root + "usr/games/"), installedData);
+    EXPECT_EQ(nbx::InstalledDataFolder(root + "usr/libexec/"), std::nullopt);
     EXPECT_EQ(nbx::InstalledDataFolder(root + "build/src/ui/"), std::nullopt);
     EXPECT_EQ(nbx::InstalledDataFolder(root + "lonely/bin/"), std::nullopt);
+    EXPECT_EQ(nbx::InstalledDataFolder(root + "lonely/games/"), std::nullopt);
 }
 
 TEST(DataFolders, AShippedFileIsTakenFromBesideTheProgramFirstThenFromTheDataFolder) {
@@ -30,6 +37,8 @@ TEST(DataFolders, AShippedFileIsTakenFromBesideTheProgramFirstThenFromTheDataFol
     std::ofstream(data + "Nibblox.hlp") << "# Help\n";
 
     EXPECT_EQ(nbx::DataFilePath(bin, "Nibblox.hlp"), data + "Nibblox.hlp");
+    EXPECT_EQ(nbx::DataFilePath(MakePath(scratch.Path(), "usr/games/"), "Nibblox.hlp"),
+              data + "Nibblox.hlp");
     // Missing everywhere: beside the program, where the viewer reports it missing.
     EXPECT_EQ(nbx::DataFilePath(bin, "Other.hlp"), bin + "Other.hlp");
     std::ofstream(bin + "Nibblox.hlp") << "# Help of a portable copy\n";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -174,9 +175,10 @@ TEST(Statistics, MenuItemFollowsRankingAndOpensTheWindow) {
     World world(false);
     TNibbloxForm& f = world.Form();
     const auto& items = f.mnGame.Items();
-    ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[1], &f.mnRankDisp);
-    EXPECT_EQ(items[2], &f.mnStats);
+    const auto ranking = std::find(items.begin(), items.end(), &f.mnRankDisp);
+    ASSERT_NE(ranking, items.end());
+    ASSERT_NE(ranking + 1, items.end());
+    EXPECT_EQ(ranking[1], &f.mnStats);
     EXPECT_EQ(f.mnStats.Caption(), "Statistics");
     f.mnStats.Click();  // nobody keeps statistics: nothing happens
     int opened = 0;

@@ -37,8 +37,8 @@ class TranslatedWindow : public WindowFixture {
     }
 
     // Every text the player can meet: the caption, every control's caption and accessible name,
-    // every menu item (hidden ones too), the twelve game-over messages, About, the ranking's
-    // prompt and display, and the help viewer's title.
+    // every menu item (hidden ones too), the twelve game-over messages, the pause's texts, About,
+    // the ranking's prompt and display, and the help viewer's title.
     QStringList EveryText() {
         QStringList texts{Window().windowTitle()};
         for (QWidget* widget : Window().findChildren<QWidget*>()) {
@@ -54,6 +54,7 @@ class TranslatedWindow : public WindowFixture {
                 texts << nbx::qt::ToQString(EndMessageText(game::EndMessageFor(level, ticks)));
         }
         texts << nbx::qt::ToQString(AboutText());
+        texts << nbx::qt::ToQString(PausedText()) << nbx::qt::ToQString(PausedCaption());
 
         Form().mnStart.Click();
         Form().State.Score = 50;

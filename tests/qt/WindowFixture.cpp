@@ -7,6 +7,8 @@
 #include "support/Columns.h"
 
 void WindowFixture::SetUp() {
+    configHome_ =
+        std::make_unique<ScopedEnvironment>("XDG_CONFIG_HOME", (dir_ / "config").string());
     CreateForm();
     window_ = std::make_unique<nbx::qt::FormWindow>(Form(), *app_);
     window_->ShowCentred();
@@ -18,6 +20,7 @@ void WindowFixture::SetUp() {
 void WindowFixture::TearDown() {
     window_.reset();
     DestroyForm();
+    configHome_.reset();
 }
 
 QWidget& WindowFixture::PeerOf(const nbx::Control& control) {
@@ -26,10 +29,10 @@ QWidget& WindowFixture::PeerOf(const nbx::Control& control) {
     return *widget;
 }
 
-void WindowFixture::Type(Qt::Key key, char text) {
-    // Through the window system, as a real key press: Qt routes it to the focus widget.
-    QTest::sendKeyEvent(QTest::KeyAction::Click, window_->windowHandle(), key, text,
-                        Qt::NoModifier);
+void WindowFixture::Type(Qt::Key key, char text, Qt::KeyboardModifiers modifiers) {
+    // Through the window system, as a real key press: Qt tries the shortcuts first, then routes
+    // it to the focus widget.
+    QTest::sendKeyEvent(QTest::KeyAction::Click, window_->windowHandle(), key, text, modifiers);
 }
 
 void WindowFixture::Type(char text) {

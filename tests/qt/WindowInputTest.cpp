@@ -70,7 +70,7 @@ TEST_F(WindowInput, HoldingSevenBetweenGamesShowsItsDigitsUntilRelease) {
     EXPECT_EQ(Form().State.Score, 0);
 }
 
-TEST_F(WindowInput, KeysThatTypeNoCharacterNeverJudgeWhileBackspaceEnterEscAndTabStillDo) {
+TEST_F(WindowInput, KeysThatTypeNoCharacterAndEscNeverJudgeWhileBackspaceStillDoes) {
     struct Case {
         Qt::Key key;
         char text;
@@ -78,7 +78,7 @@ TEST_F(WindowInput, KeysThatTypeNoCharacterNeverJudgeWhileBackspaceEnterEscAndTa
     };
     const Case cases[] = {
         {Qt::Key_Delete, '\x7f', 0},   {Qt::Key_F1, 0, 0},           {Qt::Key_Left, 0, 0},
-        {Qt::Key_Backspace, '\b', -2}, {Qt::Key_Escape, '\x1b', -2},
+        {Qt::Key_Backspace, '\b', -2}, {Qt::Key_Escape, '\x1b', 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

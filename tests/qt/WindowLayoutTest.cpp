@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "WindowFixture.h"
 
@@ -34,7 +35,8 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     const auto items = [&](const nbx::MenuItem& menu) {
         return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
     };
-    EXPECT_EQ(items(Form().mnGame), QStringList({"Start", "Ranking", "Statistics", "Quit"}));
+    EXPECT_EQ(items(Form().mnGame),
+              QStringList({"Start", "Pause", "Ranking", "Statistics", "Quit"}));
     EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast"}));
     EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
 
@@ -42,14 +44,16 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     QAction& rensa = *Window().MenuAction(Form().mnRensa);
     EXPECT_FALSE(rensa.isVisible());
     EXPECT_TRUE(rensa.isChecked());
-    // F1 is the one key of the menus: no other item has a shortcut or an accelerator.
-    EXPECT_EQ(Window().MenuAction(Form().mnUsage)->shortcut(), QKeySequence(Qt::Key_F1));
-    for (QAction* action : Window().findChildren<QAction*>()) {
-        if (action != Window().MenuAction(Form().mnUsage)) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-        }
+    // No item has an accelerator (the shortcuts: Shortcuts.TheMenusShowEveryShortcut).
+    for (QAction* action : Window().findChildren<QAction*>())
         EXPECT_FALSE(action->text().contains('&')) << action->text().toStdString();
-    }
+}
+
+// The whole window, its frame counted, lies in the middle of the screen.
+TEST_F(WindowLayout, OpensCentredWithItsFrame) {
+    const QRect screen = Window().screen()->availableGeometry();
+    const QPoint offCentre = Window().frameGeometry().center() - screen.center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
 }
 
 TEST_F(WindowLayout, DrawingOptionsChosenDuringAGameKeepTheirMark) {

@@ -47,4 +47,27 @@ TEST(WindowPlacement, BesideTheOwnerAndNeverOverItsColumns) {
     }
 }
 
+// The whole framed window is centred: a title bar does not push it below the screen's centre.
+TEST(WindowPlacement, TheFramedWindowIsCentred) {
+    struct Case {
+        const char* what;
+        QMargins frame;
+        QRect screen;
+        QPoint expected;
+    };
+    const QSize window(265, 283);
+    const Case cases[] = {
+        {"no frame", {}, {0, 0, 1920, 1080}, {827, 398}},
+        {"a 20-pixel title bar and 1-pixel borders", {1, 20, 1, 1}, {0, 0, 1920, 1080}, {826, 388}},
+        {"a second screen below a panel", {4, 24, 4, 4}, {1920, 32, 1280, 992}, {2423, 372}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint placed = nbx::qt::CentredFramePosition(window, c.frame, c.screen);
+        EXPECT_EQ(placed, c.expected);
+        const QRect framed(placed, window.grownBy(c.frame));
+        EXPECT_LE((framed.center() - c.screen.center()).manhattanLength(), 1);
+    }
+}
+
 }  // namespace

@@ -74,6 +74,11 @@ TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
     const ScoreFileSituation installed = FindScoreFileSituation(prefixBin + "nibblox", player);
     EXPECT_TRUE(installed.installed);
     EXPECT_FALSE(installed.playerFileExists);
+    // The Debian package's place for a game.
+    const std::string prefixGames = MakePath(scratch.Path(), "usr/games/");
+    EXPECT_TRUE(FindScoreFileSituation(prefixGames + "nibblox", player).installed);
+    EXPECT_EQ(ScoreFilePlaceFor(prefixGames + "nibblox").readPath.rfind(prefixGames, 0),
+              std::string::npos);
 
     EXPECT_EQ(installed.formerInstallFile, "");
     const std::string former = MakePath(scratch.Path(), "usr/libexec/nibblox/Nibblox.ini");

@@ -20,11 +20,15 @@ PrivateFolder::~PrivateFolder() {
 
 namespace {
 
-// Every program that uses the rig gets a data home of its own, so that nothing a test or a
-// benchmark runs ever reaches a real player's data folder, also when it is run by hand.
+// Every program that uses the rig gets a data home and a configuration home of its own, so that
+// nothing a test or a benchmark runs ever reaches a real player's scores or options, also when
+// it is run by hand.
 struct PrivateDataHome {
     PrivateFolder folder;
-    PrivateDataHome() { setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1); }
+    PrivateDataHome() {
+        setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+    }
 };
 const PrivateDataHome privateDataHome;
 

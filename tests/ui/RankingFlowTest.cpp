@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Dialogs.h"
 #include "platform/TextEncoding.h"
 #include "support/FormFixture.h"
 
@@ -126,6 +127,44 @@ TEST_F(RankingFlow, GameEndsWhileTheRankingIsShown) {
     EXPECT_EQ(Shown()[0].text.find("0007"), std::string::npos);
     EXPECT_EQ(Shown()[1].title, "Ranking 1");
     EXPECT_NE(Shown()[2].text.find("1 : \t0007  \u2068Behind\u2069\n"), std::string::npos);
+}
+
+// Every character the prompt accepts is shown: a long name goes on over further lines, broken
+// after a blank where its line has one, and every line stays isolated from the others.
+TEST_F(RankingFlow, LongNamesAreShownInFullOverSeveralLines) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string shown;  // the first place's lines
+    };
+    const std::string fsi = "\u2068", pdi = "\u2069", further = "\n\t      ";
+    const std::string words = "Nibbling nibbles night and day, the binary knight rides far away";
+    const std::string longest(nbx::kInputBoxMaxLength, 'x');
+    const Case cases[] = {
+        {"words", words,
+         fsi + "Nibbling nibbles night and day, the " + pdi + further + fsi +
+             "binary knight rides far away" + pdi},
+        {"one word", std::string(50, 'N'),
+         fsi + std::string(40, 'N') + pdi + further + fsi + std::string(10, 'N') + pdi},
+        {"the longest the prompt takes", longest,
+         fsi + std::string(40, 'x') + pdi + further + fsi + std::string(40, 'x') + pdi + further +
+             fsi + std::string(40, 'x') + pdi + further + fsi + std::string(40, 'x') + pdi +
+             further + fsi + std::string(40, 'x') + pdi + further + fsi + std::string(40, 'x') +
+             pdi + further + fsi + std::string(15, 'x') + pdi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreateForm();
+        SetRanking(kDescending);
+        dialogs_.ClearHistory();
+        dialogs_.QueueInput(c.name);
+        PlayGameEndingWith(200);
+        ASSERT_EQ(Shown().size(), 2u);
+        const std::string& text = Shown()[1].text;
+        EXPECT_EQ(text.substr(0, text.find("2 : ")),
+                  "<< RANKING >> \n\n1 : \t0200  " + c.shown + "\n");
+        EXPECT_EQ(Places()[0], "0200  " + c.name) << "the name itself is kept as typed";
+    }
 }
 
 }  // namespace

@@ -345,8 +345,9 @@ TEST_F(ScoreFileSafety, StartRemovesStaleTemporaryFilesOfAKilledSave) {
 }
 
 // Names from a file holding line and paragraph separators, a right-to-left override or 125 KB:
-// each place stays on its own line, no name can reorder another, a very long name is cut short
-// in the display, and the save keeps the names whole with the breaks as blanks.
+// each place stays on its own lines, no name can reorder another, a name longer than the prompt
+// accepts is cut short in the display, and the save keeps the names whole with the breaks as
+// blanks.
 TEST_F(ScoreFileSafety, NamesNeitherBreakNorReorderNorOverflowTheRankingDisplay) {
     const std::string huge(125 * 1024, 'W');
     WriteBytes(ScoreFilePath(),
@@ -384,7 +385,11 @@ TEST_F(ScoreFileSafety, NamesNeitherBreakNorReorderNorOverflowTheRankingDisplay)
                   pdi +
                   "\n"
                   "5 : \t0005  " +
-                  fsi + std::string(63, 'W') + "\u2026" + pdi + "\n");
+                  fsi + std::string(40, 'W') + pdi + "\n\t      " + fsi + std::string(40, 'W') +
+                  pdi + "\n\t      " + fsi + std::string(40, 'W') + pdi + "\n\t      " + fsi +
+                  std::string(40, 'W') + pdi + "\n\t      " + fsi + std::string(40, 'W') + pdi +
+                  "\n\t      " + fsi + std::string(40, 'W') + pdi + "\n\t      " + fsi +
+                  std::string(14, 'W') + "\u2026" + pdi + "\n");
     EXPECT_EQ(Places()[4], "0005  " + huge) << "the name itself stays whole";
 
     DestroyForm();

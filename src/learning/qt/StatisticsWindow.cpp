@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/SecondaryWindows.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace learning::qt {
@@ -184,14 +184,6 @@ bool StatisticsWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void StatisticsWindow::Refresh() {
     Summary summary;
     store_.Load(summary, target_);
@@ -338,8 +330,10 @@ void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, backlog_);
         window_->adjustSize();
+        nbx::qt::CloseWithKeys(*window_);
+        const bool placeKept = nbx::qt::KeepPlace(*window_, QStringLiteral("Statistics"));
         QScreen* screen = beside != nullptr ? beside->screen() : QApplication::primaryScreen();
-        if (screen != nullptr) {
+        if (!placeKept && screen != nullptr) {
             // Beside the game window, never over it while the screen has room; never larger
             // than the screen, the content scrolling instead.
             const QRect available = screen->availableGeometry();

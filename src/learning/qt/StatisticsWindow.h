@@ -20,7 +20,7 @@ namespace learning::qt {
 // keypad's grid, the value to practise next, the confusions with enough evidence, the latest
 // games' scores, reading time per day and the totals, with export and reset. It reads the store
 // each time it is refreshed and says so when the store fails. Its content scrolls rather than
-// leave a small screen; Esc closes it. Every text the player reads about the statistics is
+// leave a small screen. Every text the player reads about the statistics is
 // worded here, in the player's language.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
@@ -69,7 +69,6 @@ class StatisticsWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void ExportCsv();

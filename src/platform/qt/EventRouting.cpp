@@ -5,9 +5,10 @@ namespace nbx::qt {
 namespace {
 
 // Keys for which Qt reports a character although the keyboard types none: Delete comes with
-// U+007F. Like the arrows and the function keys, they reach no OnKeyPress.
+// U+007F. Esc (U+001B) is a command key: it closes menus and windows, and types nothing either.
+// Like the arrows and the function keys, they reach no OnKeyPress.
 bool TypesNoCharacter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Delete;
+    return event.key() == Qt::Key_Delete || event.key() == Qt::Key_Escape;
 }
 
 }  // namespace

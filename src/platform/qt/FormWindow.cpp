@@ -9,11 +9,13 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "EventRouting.h"
 #include "FontSubstitutes.h"
 #include "PeerAccessibility.h"
 #include "QtText.h"
+#include "WindowPlacement.h"
 
 namespace nbx::qt {
 
@@ -39,7 +41,8 @@ void SyncAction(QAction& action, const MenuItem& item) {
     // Only a checked item shows a check mark; an unchecked one looks like any other item.
     action.setCheckable(item.Checked());
     action.setChecked(item.Checked());
-    action.setShortcut(QKeySequence(ToQString(item.ShortCut()), QKeySequence::PortableText));
+    action.setShortcuts(
+        QKeySequence::listFromString(ToQString(item.ShortCut()), QKeySequence::PortableText));
 }
 
 }  // namespace
@@ -193,11 +196,33 @@ void FormWindow::FollowFocus(QWidget* focused) {
 
 void FormWindow::ShowCentred() {
     adjustSize();
-    const QRect available = screen()->availableGeometry();
-    move(available.center() - rect().center());
+    Centre();
     SyncForm();
     show();
     activateWindow();
+    // Most window managers frame a window only once it is shown: centred again, its frame
+    // counted, as soon as the frame is known.
+    awaitingFrame_ = true;
+    CentreOnceFramed();
+}
+
+void FormWindow::Centre() {
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    move(CentredFramePosition(size(), frame, screen()->availableGeometry()));
+}
+
+void FormWindow::CentreOnceFramed() {
+    if (!awaitingFrame_ || windowHandle() == nullptr || windowHandle()->frameMargins().isNull())
+        return;
+    awaitingFrame_ = false;
+    Centre();
+}
+
+bool FormWindow::event(QEvent* event) {
+    // The window manager moves the window into its new frame.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        CentreOnceFramed();
+    return QMainWindow::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,8 @@ class FormWindow : public QMainWindow {
     FormWindow(Form& form, const Application& app);
     ~FormWindow() override;
 
-    // Shows the window centred on its screen, the focus on the form's active control.
+    // Shows the window centred on its screen, its frame counted, the focus on the form's active
+    // control.
     void ShowCentred();
 
     QWidget& ClientArea() const { return *client_; }
@@ -33,6 +34,7 @@ class FormWindow : public QMainWindow {
     QRect ListBoxesOnScreen() const;
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -44,6 +46,8 @@ class FormWindow : public QMainWindow {
     void FollowFocus(QWidget* focused);
     void LeaveMenuBar();
     void Watch(Component& component, std::function<void()> sync);
+    void Centre();
+    void CentreOnceFramed();
 
     Form& form_;
     const Application& app_;
@@ -53,6 +57,7 @@ class FormWindow : public QMainWindow {
     std::map<const MenuItem*, QAction*> actions_;
     std::vector<Component*> watched_;
     QMetaObject::Connection focusFollower_;
+    bool awaitingFrame_ = false;
 };
 
 }  // namespace nbx::qt

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "QtText.h"
+#include "SecondaryWindows.h"
 #include "WindowPlacement.h"
 #include "platform/DataFolders.h"
 
@@ -84,6 +85,7 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     const QString contents = QString::fromUtf8(file.readAll());
 
     const bool opening = window_ == nullptr || !window_->isVisible();
+    bool placeKept = false;
     if (window_ == nullptr) {
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose);
@@ -91,12 +93,14 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setOpenExternalLinks(true);
         window_->resize(560, 640);
+        CloseWithKeys(*window_);
+        placeKept = KeepPlace(*window_, QStringLiteral("Help"));
     }
     window_->setWindowTitle(QFileInfo(ToQString(helpFile)).fileName() + QStringLiteral(" - ") +
                             ViewerTitle());
     Render(*window_->document(), contents, inserts_);
     window_->moveCursor(QTextCursor::Start);
-    if (opening)
+    if (opening && !placeKept)
         Place();
     const bool ownerActive = owner_ != nullptr && owner_->isActiveWindow();
     window_->show();

@@ -73,4 +73,8 @@ QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const 
     return Inside(narrowed, screen);
 }
 
+QPoint CentredFramePosition(QSize size, const QMargins& frame, const QRect& screen) {
+    return screen.center() - QRect(QPoint(), size.grownBy(frame)).center();
+}
+
 }  // namespace nbx::qt

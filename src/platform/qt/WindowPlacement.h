@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 namespace nbx::qt {
@@ -11,5 +12,9 @@ namespace nbx::qt {
 // owner) while the screen has room beside it: the window is narrowed first. The result lies
 // inside `screen`.
 QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen);
+
+// Where a window whose inside is `size` and whose frame adds `frame` (title bar, borders) puts the
+// top-left corner of its frame, so that the whole framed window is centred in `screen`.
+QPoint CentredFramePosition(QSize size, const QMargins& frame, const QRect& screen);
 
 }  // namespace nbx::qt

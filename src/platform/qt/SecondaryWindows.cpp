@@ -1,0 +1,85 @@
+#include "SecondaryWindows.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QSettings>
+#include <QShortcut>
+#include <QTimer>
+
+#include "platform/Settings.h"
+
+namespace nbx::qt {
+
+namespace {
+
+QString PlaceKey(const QString& name) {
+    return QStringLiteral("Windows/") + name;
+}
+
+QString ConfigPath() {
+    return QString::fromStdString(ConfigFilePath());
+}
+
+// Writes the window's place when it is hidden, and a moment after it was last moved or resized,
+// so that dragging writes the file once and a place left open at the game's end is kept too.
+class PlaceKeeper : public QObject {
+  public:
+    PlaceKeeper(QWidget& window, QString name)
+        : QObject(&window), window_(window), name_(std::move(name)) {
+        pending_.setSingleShot(true);
+        pending_.setInterval(300);
+        connect(&pending_, &QTimer::timeout, this, [this] { Keep(); });
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_)
+            return false;
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (window_.isVisible())
+                    pending_.start();
+                break;
+            case QEvent::Hide:
+                pending_.stop();
+                Keep();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    void Keep() {
+        QSettings settings(ConfigPath(), QSettings::IniFormat);
+        settings.setValue(PlaceKey(name_), window_.saveGeometry());
+    }
+
+    QWidget& window_;
+    QString name_;
+    QTimer pending_;
+};
+
+}  // namespace
+
+void CloseWithKeys(QWidget& window) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
+    }
+}
+
+bool KeepPlace(QWidget& window, const QString& name) {
+    const QByteArray place =
+        QSettings(ConfigPath(), QSettings::IniFormat).value(PlaceKey(name)).toByteArray();
+    const bool restored = !place.isEmpty() && window.restoreGeometry(place);
+    new PlaceKeeper(window, name);
+    return restored;
+}
+
+}  // namespace nbx::qt

@@ -1,0 +1,244 @@
+// The menus' shortcuts on the real window: shown beside their items, never judged as answers;
+// Pause and Ctrl+P stop the game; the help and statistics windows close with Esc and Ctrl+W and
+// open where the player left them.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+
+#include "WindowFixture.h"
+#include "learning/qt/StatisticsAttachment.h"
+#include "platform/qt/QtHelpViewer.h"
+#include "records/ScoreFile.h"
+#include "support/Columns.h"
+#include "support/Files.h"
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    char text;  // what the keyboard reports it typed
+    Qt::KeyboardModifiers modifiers;
+};
+
+const Key kCtrlN{Qt::Key_N, '\x0e', Qt::ControlModifier};
+const Key kCtrlP{Qt::Key_P, '\x10', Qt::ControlModifier};
+const Key kCtrlH{Qt::Key_H, '\x08', Qt::ControlModifier};
+const Key kCtrlT{Qt::Key_T, '\x14', Qt::ControlModifier};
+const Key kCtrlQ{Qt::Key_Q, '\x11', Qt::ControlModifier};
+const Key kCtrlW{Qt::Key_W, '\x17', Qt::ControlModifier};
+const Key kPause{Qt::Key_Pause, 0, Qt::NoModifier};
+const Key kEsc{Qt::Key_Escape, '\x1b', Qt::NoModifier};
+
+class Shortcuts : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Form().ShowStatistics = [this] { ++statisticsShown_; };
+    }
+    void Press(const Key& k) { Type(k.key, k.text, k.modifiers); }
+    QImage ClientImage() { return Window().ClientArea().grab().toImage(); }
+
+    int statisticsShown_ = 0;
+};
+
+TEST_F(Shortcuts, TheMenusShowEveryShortcut) {
+    struct Case {
+        nbx::MenuItem TNibbloxForm::*item;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {&TNibbloxForm::mnStart, {"Ctrl+N"}},    {&TNibbloxForm::mnPause, {"Ctrl+P", "Pause"}},
+        {&TNibbloxForm::mnRankDisp, {"Ctrl+H"}}, {&TNibbloxForm::mnStats, {"Ctrl+T"}},
+        {&TNibbloxForm::mnQuit, {"Ctrl+Q"}},     {&TNibbloxForm::mnUsage, {"F1"}},
+    };
+    for (const Case& c : cases) {
+        const nbx::MenuItem& item = Form().*c.item;
+        SCOPED_TRACE(item.Name());
+        QAction* action = Window().MenuAction(item);
+        ASSERT_NE(action, nullptr);
+        QStringList shown;
+        for (const QKeySequence& keys : action->shortcuts())
+            shown << keys.toString(QKeySequence::PortableText);
+        EXPECT_EQ(shown, c.keys);
+    }
+}
+
+// Whether the keyboard is with the answer field or with START, a shortcut runs its command and
+// costs nothing; Esc does nothing at all.
+TEST_F(Shortcuts, AShortcutIsNeverJudgedAsAnAnswer) {
+    struct Case {
+        const char* what;
+        Key key;
+        int statistics, messages;
+    };
+    const Case cases[] = {
+        {"Ctrl+H shows the ranking", kCtrlH, 0, 1},
+        {"Ctrl+T shows the statistics", kCtrlT, 1, 0},
+        {"Esc", kEsc, 0, 0},
+    };
+    for (bool onStart : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (onStart ? " on START" : " in the answer field"));
+            statisticsShown_ = 0;
+            dialogs_.ClearHistory();
+            Form().mnStart.Click();
+            if (onStart)
+                PeerOf(Form().BitBtnStart).setFocus();
+            Fill(Form().LBox1, {5});
+            Press(c.key);
+            EXPECT_EQ(Form().State.Score, 0);
+            EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )");
+            EXPECT_EQ(Form().LBox1.Items.Count(), 1);
+            EXPECT_EQ(statisticsShown_, c.statistics);
+            EXPECT_EQ(dialogs_.History().size(), static_cast<std::size_t>(c.messages));
+            PeerOf(Form().EdScore).setFocus();
+        }
+    }
+}
+
+TEST_F(Shortcuts, CtrlNStartsANewGameWithoutAMiss) {
+    Form().mnStart.Click();
+    Form().State.Score = 7;
+    Fill(Form().LBox1, {5, 6});
+    Press(kCtrlN);
+    EXPECT_EQ(Form().State.Score, 0) << "a new game, not 7 - 2";
+    EXPECT_EQ(Form().LBox1.Items.Count(), 0);
+    EXPECT_EQ(Form().LabelChar.Caption(), "(^^ )");
+}
+
+TEST_F(Shortcuts, CtrlQQuitsMidGameAndTheGameIsKeptAsUnfinished) {
+    Form().mnStart.Click();
+    Form().State.Score = 95;
+    Fill(Form().LBox1, {5});
+    Press(kCtrlQ);
+    EXPECT_TRUE(Form().CloseRequested());
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_EQ(Form().State.Score, 95) << "no miss on the way out";
+    window_.reset();
+    DestroyForm();
+    EXPECT_EQ(ParseScoreFile(ReadBytes(ScoreFilePath())).Entries[0], "0095  ????");
+}
+
+// Seconds go by on the game's clock while it is paused, and nothing on the window moves.
+TEST_F(Shortcuts, CtrlPAndPausePauseTheGameAndResumeIt) {
+    for (const Key& key : {kCtrlP, kPause}) {
+        SCOPED_TRACE(key.key);
+        Form().SeedRandomWith(3);
+        Form().mnStart.Click();
+        clock_.Advance(3 * 1500);
+        Fill(Form().LBox1, {5, 9});
+        const QImage playing = ClientImage();
+
+        Press(key);
+        ASSERT_TRUE(Form().State.Paused);
+        EXPECT_TRUE(Window().windowTitle().contains("paused"));
+        EXPECT_TRUE(Window().MenuAction(Form().mnPause)->isChecked());
+        QApplication::processEvents();
+        const QImage paused = ClientImage();
+        EXPECT_NE(paused, playing) << "the columns are covered";
+        const int playTime = Form().State.PlayTime;
+        clock_.Advance(10'000);
+        Type('5');
+        Click(Form().SpdBtn9);
+        QApplication::processEvents();
+        EXPECT_EQ(ClientImage(), paused);
+        EXPECT_EQ(Form().State.PlayTime, playTime);
+        EXPECT_EQ(Form().State.Score, 0);
+        EXPECT_EQ(ValuesOf(Form(), 0), (std::vector<int>{5, 9}));
+
+        Press(key);
+        EXPECT_FALSE(Form().State.Paused);
+        EXPECT_EQ(Window().windowTitle(), "Nibblox");
+        QApplication::processEvents();
+        EXPECT_EQ(ClientImage(), playing) << "the same game, shown again";
+        clock_.Advance(Form().State.Interval);
+        EXPECT_EQ(Form().State.PlayTime, playTime + 1500);
+    }
+}
+
+// The windows beside the game.
+class SecondaryWindows : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        const QString folder = QString::fromStdString(dir_.string()) + "/";
+        QFile file(folder + "Nibblox.hlp");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# Nibblox\n\nType the hex digit.\n");
+        file.close();
+        help_ = std::make_unique<nbx::qt::QtHelpViewer>(folder.toStdString(),
+                                                        nbx::TextEdition::Original);
+        help_->SetOwner(&Window(), [this] { return Window().ListBoxesOnScreen(); });
+        statistics_ = std::make_unique<learning::qt::StatisticsAttachment>(
+            app_->GetClock(), (dir_ / learning::kDatabaseFileName).string());
+    }
+    void TearDown() override {
+        help_.reset();
+        statistics_.reset();
+        WindowFixture::TearDown();
+    }
+    // Opens the help (false) or the statistics (true) window and makes it the active one.
+    QWidget* Open(bool statistics) {
+        QWidget* window = nullptr;
+        if (statistics) {
+            statistics_->ShowWindow();
+            window = statistics_->Viewer().Window();
+        } else {
+            EXPECT_TRUE(help_->ShowContents("Nibblox.hlp"));
+            window = help_->Window();
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The help hands the keyboard back to the game first; the player then clicks into it.
+        QTest::qWait(20);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    std::unique_ptr<nbx::qt::QtHelpViewer> help_;
+    std::unique_ptr<learning::qt::StatisticsAttachment> statistics_;
+};
+
+TEST_F(SecondaryWindows, EscAndCtrlWCloseHelpAndStatistics) {
+    for (bool statistics : {false, true}) {
+        for (const Key& key : {kEsc, kCtrlW}) {
+            SCOPED_TRACE(std::string(statistics ? "statistics" : "help") +
+                         (key.key == Qt::Key_Escape ? " Esc" : " Ctrl+W"));
+            QPointer<QWidget> window = Open(statistics);
+            ASSERT_NE(window, nullptr);
+            QTest::keyClick(window, key.key, key.modifiers);
+            // Closed, and so gone: both windows go when closed.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window == nullptr; }, 2000));
+        }
+    }
+}
+
+TEST_F(SecondaryWindows, EachOpensWhereThePlayerLeftIt) {
+    for (bool statistics : {false, true}) {
+        SCOPED_TRACE(statistics ? "statistics" : "help");
+        QPointer<QWidget> window = Open(statistics);
+        ASSERT_NE(window, nullptr);
+        const QPoint left(40 + (statistics ? 100 : 0), 30);
+        window->move(left);
+        // A size of the player's that fits the screen: a window is kept entirely on it.
+        const QSize size = window->size().boundedTo(QSize(600, 500)) + QSize(20, 10);
+        window->resize(size);
+        QApplication::processEvents();
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window == nullptr; }, 2000));
+
+        window = Open(statistics);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->pos(), left);
+        EXPECT_EQ(window->size(), size);
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window == nullptr; }, 2000));
+    }
+    const std::string config = ReadBytes(dir_ / "config/nibblox/nibblox.conf");
+    EXPECT_NE(config.find("Help="), std::string::npos);
+    EXPECT_NE(config.find("Statistics="), std::string::npos);
+}
+
+}  // namespace
