@@ -91,11 +91,13 @@ void BM_WriteGameOf1000Answers(benchmark::State& state) {
     game.score = 1234;
     game.playTimeMs = 600'000;
     for (int i = 0; i < 900; ++i)
-        game.hits.push_back({game::ValueAt(i % 16), 1, 400 + (i * 37) % 1500});
+        game.hits.push_back({game::ValueAt(i % 16), 1, 400 + (i * 37) % 1500, i});
     for (int i = 0; i < 100; ++i)
         game.misses.push_back({game::Answer::FromNumber(i % 16),
                                {game::ValueAt((i + 3) % 16), game::ValueAt((i + 5) % 16),
-                                game::ValueAt((i + 9) % 16)}});
+                                game::ValueAt((i + 9) % 16)},
+                               game::ValueAt((i + 3) % 16),
+                               900 + i});
     game.leftOver[3] = 4;
     if (!store.Open()) {
         state.SkipWithError(store.LastError().reason.c_str());

@@ -55,9 +55,9 @@ bool Generate(const std::string& path, const nbx::Clock& clock) {
             const game::Value value = game::ValueAt(static_cast<int>(next() % 16));
             if (next() % 10 == 0)
                 game.misses.push_back(
-                    {game::Answer::FromNumber(static_cast<int>(next() % 16)), {value}});
+                    {game::Answer::FromNumber(static_cast<int>(next() % 16)), {value}, value, a});
             else
-                game.hits.push_back({value, 1, static_cast<int>(300 + next() % 2000 - g / 10)});
+                game.hits.push_back({value, 1, static_cast<int>(300 + next() % 2000 - g / 10), a});
         }
         if (!store.Save(game)) {
             std::fprintf(stderr, "%s\n",

@@ -11,6 +11,44 @@ constexpr std::size_t kExpectedAnswers = 4096;
 
 Recorder::Recorder(const nbx::Clock& clock) : clock_(clock) {
     arrivals_.reserve(game::kColumns * game::kColumnCapacity);
+    pending_.reserve(kExpectedAnswers);
+}
+
+namespace {
+// The one value the oldest copies of the active columns show; none when they differ or there
+// are none.
+std::optional<game::Value> SoleOldest(const Miss& miss) {
+    std::optional<game::Value> sole;
+    for (const std::optional<game::Value>& value : miss.intended) {
+        if (!value)
+            continue;
+        if (sole && *sole != *value)
+            return std::nullopt;
+        sole = value;
+    }
+    return sole;
+}
+}  // namespace
+
+void Recorder::SettleMisses(std::optional<game::Value> value, long long shownSince,
+                            long long nowMs) {
+    // Back from the hit: each miss within the window of the answer after it, typed while the
+    // value was on the board, was a try at that value.
+    std::size_t retried = pending_.size();
+    long long next = nowMs;
+    while (value && retried > 0) {
+        const Pending& miss = pending_[retried - 1];
+        if (next - miss.atMs > kRetryWindowMs || shownSince > miss.atMs)
+            break;
+        current_.misses[miss.index].meant = value;
+        next = miss.atMs;
+        --retried;
+    }
+    for (std::size_t i = 0; i < retried; ++i) {
+        Miss& miss = current_.misses[pending_[i].index];
+        miss.meant = SoleOldest(miss);
+    }
+    pending_.clear();
 }
 
 void Recorder::GameStarted(const game::Game& /*g*/) {
@@ -19,6 +57,7 @@ void Recorder::GameStarted(const game::Game& /*g*/) {
     current_.misses.reserve(kExpectedAnswers);
     current_.startedAt = clock_.CalendarSeconds();
     arrivals_.clear();
+    pending_.clear();
     lastJudgedMs_ = clock_.SteadyMs();
     recording_ = true;
 }
@@ -43,15 +82,18 @@ void Recorder::AnswerJudged(const game::Judged& judged, const game::Game& g) {
     if (!recording_ || !judged.ran)
         return;
     const long long now = clock_.SteadyMs();
+    const auto seq = static_cast<std::int32_t>(current_.hits.size() + current_.misses.size());
     if (judged.hits == 0) {
         // The oldest value of each active column: what the player was most likely reading.
         Miss miss;
         miss.typed = judged.answer;
+        miss.seq = seq;
         for (int k = 0; k < game::kColumns; ++k) {
             const game::Column& column = g.Columns[static_cast<std::size_t>(k)];
             if (g.Active(k) && !column.Empty())
                 miss.intended[static_cast<std::size_t>(k)] = column[0].value;
         }
+        pending_.push_back({current_.misses.size(), now});
         current_.misses.push_back(miss);
     }
 
@@ -64,9 +106,12 @@ void Recorder::AnswerJudged(const game::Judged& judged, const game::Game& g) {
     }
     const auto& value = judged.answer.Named();
     if (judged.hits > 0 && value) {
+        SettleMisses(value, shownSince, now);
         const long long since = std::max(shownSince, lastJudgedMs_);
-        current_.hits.push_back({*value, static_cast<std::int8_t>(judged.Copies().size()),
-                                 static_cast<std::int32_t>(std::max(0LL, now - since))});
+        const long long readingMs = std::max(0LL, now - since);
+        current_.hits.push_back(
+            {*value, static_cast<std::int8_t>(judged.Copies().size()),
+             readingMs > kLongestReadingMs ? kUntimed : static_cast<std::int32_t>(readingMs), seq});
     }
     lastJudgedMs_ = now;
 }
@@ -75,6 +120,7 @@ void Recorder::GameEnded(game::GameEnd how, const game::Game& g) {
     if (!recording_)
         return;
     recording_ = false;
+    SettleMisses(std::nullopt, 0, 0);
     current_.endedAt = clock_.CalendarSeconds();
     current_.end = how;
     current_.level = g.Level;

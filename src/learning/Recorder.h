@@ -12,7 +12,14 @@
 namespace learning {
 
 // Measures the games it watches, in memory: the reading time of every hit, what every miss
-// typed and likely meant, and what was left at the end. It keeps no board of its own: only when
+// typed and which value it is charged to, and what was left at the end.
+//
+// A miss is charged to one value, or to none when the evidence is weak. People retry: a miss
+// followed within kRetryWindowMs by a hit of a value that was already on the board when the
+// miss was typed meant that value (a run of misses before the hit, each within the window of the
+// next answer, all meant it). A miss that no such hit follows meant the oldest value of the
+// active columns when they all show the same one; with different oldest values it is charged to
+// none, since any of them could have been meant. It keeps no board of its own: only when
 // each value on the board arrived, by its serial number; everything else it reads from the
 // rules' outcomes and the game they pass. A finished game goes to OnGameRecorded.
 class Recorder : public game::GameObserver {
@@ -31,6 +38,9 @@ class Recorder : public game::GameObserver {
     const GameRecord& Current() const { return current_; }
     bool Recording() const { return recording_; }
 
+    // How soon after a miss a hit counts as its retry.
+    static constexpr long long kRetryWindowMs = 3000;
+
   private:
     struct Arrival {
         std::uint32_t serial;
@@ -38,12 +48,21 @@ class Recorder : public game::GameObserver {
     };
     // When the value with `serial` arrived, which is then forgotten; none when it is unknown.
     std::optional<long long> TakeArrival(std::uint32_t serial);
+    // Charges the waiting misses: those the hit of `value` at `nowMs` retried (its copy shown
+    // since `shownSince`) to it, the others by their oldest values.
+    void SettleMisses(std::optional<game::Value> value, long long shownSince, long long nowMs);
+
+    struct Pending {
+        std::size_t index;  // in current_.misses
+        long long atMs;
+    };
 
     const nbx::Clock& clock_;
     bool recording_ = false;
     GameRecord current_;
     std::vector<Arrival> arrivals_;  // the values on the board, at most a full board's worth
     long long lastJudgedMs_ = 0;     // the previous judged answer, or the game's start
+    std::vector<Pending> pending_;   // misses since the last hit, not charged yet
 };
 
 }  // namespace learning

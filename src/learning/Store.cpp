@@ -11,11 +11,12 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 
+#include "Mastery.h"
 #include "platform/FileAccess.h"
 
 namespace learning {
@@ -64,6 +65,54 @@ const char* const kMigrations[] = {
          hits INTEGER NOT NULL DEFAULT 0,
          misses INTEGER NOT NULL DEFAULT 0,
          left_over INTEGER NOT NULL DEFAULT 0);)",
+    // 1 -> 2: each miss charged to at most one value (`meant`), answers numbered within their
+    // game (`seq`), readings over ten seconds kept without a time, and each game's per-value
+    // mean reading time. A layout-1 miss is charged to its oldest value when every active column
+    // showed the same one, else to none; the confusion and miss counts follow from that.
+    R"(ALTER TABLE games ADD COLUMN value_mean_ms INTEGER;
+       ALTER TABLE misses ADD COLUMN meant INTEGER;
+       ALTER TABLE misses ADD COLUMN seq INTEGER;
+       UPDATE misses SET meant = oldest FROM (
+         SELECT id AS miss, coalesce(intended1, intended2, intended3) AS oldest FROM misses) AS o
+         WHERE o.miss = misses.id AND o.oldest IS NOT NULL AND coalesce(intended1, o.oldest) = o.oldest
+           AND coalesce(intended2, o.oldest) = o.oldest AND coalesce(intended3, o.oldest) = o.oldest;
+       CREATE INDEX misses_by_meant ON misses(meant, game_id, seq);
+       CREATE TABLE hits_v2(
+         id INTEGER PRIMARY KEY,
+         game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+         value INTEGER NOT NULL,
+         copies INTEGER NOT NULL,
+         reading_ms INTEGER,
+         seq INTEGER);
+       INSERT INTO hits_v2(id, game_id, value, copies, reading_ms)
+         SELECT id, game_id, value, copies,
+                CASE WHEN reading_ms > 10000 THEN NULL ELSE reading_ms END FROM hits;
+       DROP TABLE hits;
+       ALTER TABLE hits_v2 RENAME TO hits;
+       CREATE INDEX hits_by_value ON hits(value, game_id, seq);
+       CREATE INDEX hits_by_game ON hits(game_id);
+       CREATE INDEX misses_by_game ON misses(game_id);
+       DELETE FROM confusions;
+       INSERT INTO confusions(intended, typed, count)
+         SELECT meant, typed, count(*) FROM misses WHERE meant IS NOT NULL GROUP BY meant, typed;
+       UPDATE value_totals SET misses = (SELECT count(*) FROM misses WHERE meant = value);
+       UPDATE games SET median_reading_ms = NULL;
+       UPDATE games SET median_reading_ms = m.median FROM (
+         SELECT game_id, reading_ms AS median
+         FROM (SELECT game_id, reading_ms,
+                      row_number() OVER (PARTITION BY game_id ORDER BY reading_ms) AS r,
+                      count(*) OVER (PARTITION BY game_id) AS c
+               FROM hits WHERE reading_ms IS NOT NULL)
+         WHERE r = (c + 1) / 2) AS m
+       WHERE m.game_id = games.id;
+       UPDATE games SET value_mean_ms = per_game.mean FROM (
+         SELECT game_id, CAST(round(avg(reading_ms)) AS INTEGER) AS mean, count(*) AS n
+         FROM (SELECT game_id, value, reading_ms,
+                      row_number() OVER (PARTITION BY game_id, value ORDER BY reading_ms) AS r,
+                      count(*) OVER (PARTITION BY game_id, value) AS c
+               FROM hits WHERE reading_ms IS NOT NULL)
+         WHERE r = (c + 1) / 2 GROUP BY game_id) AS per_game
+       WHERE per_game.game_id = games.id AND per_game.n = 16;)",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -369,8 +418,8 @@ bool Store::Save(const GameRecord& game) {
     return InTransaction(StoreError::Step::Save, [&] {
         Statement insertGame(db_,
                              "INSERT INTO games(started_at, ended_at, ending, level, score, "
-                             "play_ms, answers, hits, misses, median_reading_ms) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+                             "play_ms, answers, hits, misses, median_reading_ms, value_mean_ms) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
         if (!insertGame.Ok())
             return false;
         const std::int32_t median = game.MedianReadingMs();
@@ -383,30 +432,32 @@ bool Store::Save(const GameRecord& game) {
             .Bind(7, game.Answers())
             .Bind(8, static_cast<long long>(game.hits.size()))
             .Bind(9, static_cast<long long>(game.misses.size()))
-            .BindOptional(10, median);
+            .BindOptional(10, median)
+            .BindOptional(11, game.ValueMeanMs());
         if (!insertGame.Run())
             return false;
         const long long id = sqlite3_last_insert_rowid(db_);
 
         std::array<long long, game::Value::kCount> hitsPerValue{}, missesPerValue{};
         Statement insertHit(db_,
-                            "INSERT INTO hits(game_id, value, copies, reading_ms) "
-                            "VALUES (?1, ?2, ?3, ?4)");
+                            "INSERT INTO hits(game_id, value, copies, reading_ms, seq) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5)");
         if (!insertHit.Ok())
             return false;
         for (const Hit& hit : game.hits) {
             if (!insertHit.Bind(1, id)
                      .Bind(2, hit.value.Number())
                      .Bind(3, hit.copies)
-                     .Bind(4, hit.readingMs)
+                     .BindOptional(4, hit.readingMs)
+                     .Bind(5, hit.seq)
                      .Run())
                 return false;
             ++hitsPerValue[static_cast<std::size_t>(hit.value.Number())];
         }
 
         Statement insertMiss(db_,
-                             "INSERT INTO misses(game_id, typed, intended1, intended2, intended3) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5)");
+                             "INSERT INTO misses(game_id, typed, intended1, intended2, intended3, "
+                             "meant, seq) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         Statement countConfusion(
             db_,
             "INSERT INTO confusions(intended, typed, count) VALUES (?1, ?2, 1) "
@@ -418,19 +469,13 @@ bool Store::Save(const GameRecord& game) {
             insertMiss.Bind(1, id).Bind(2, typed);
             for (int k = 0; k < game::kColumns; ++k)
                 insertMiss.Bind(3 + k, miss.intended[static_cast<std::size_t>(k)]);
-            if (!insertMiss.Run())
+            if (!insertMiss.Bind(6, miss.meant).Bind(7, miss.seq).Run())
                 return false;
-            // A value standing oldest in two columns was still meant only once.
-            std::set<game::Value> intended;
-            for (const std::optional<game::Value>& value : miss.intended) {
-                if (value)
-                    intended.insert(*value);
-            }
-            for (const game::Value value : intended) {
-                ++missesPerValue[static_cast<std::size_t>(value.Number())];
-                if (!countConfusion.Bind(1, value.Number()).Bind(2, typed).Run())
-                    return false;
-            }
+            if (!miss.meant)
+                continue;
+            ++missesPerValue[static_cast<std::size_t>(miss.meant->Number())];
+            if (!countConfusion.Bind(1, miss.meant->Number()).Bind(2, typed).Run())
+                return false;
         }
 
         Statement insertLeft(db_,
@@ -457,7 +502,64 @@ bool Store::Save(const GameRecord& game) {
     });
 }
 
-bool Store::Load(Summary& summary) {
+namespace {
+
+// One attempt at a value: a hit (with its reading time, kUntimed without one) or a miss charged
+// to it (with what was typed), in the order answered.
+struct Attempt {
+    long long game = 0;
+    long long seq = 0;
+    long long id = 0;
+    bool hit = false;
+    std::int32_t readingMs = kUntimed;
+    long long typed = kTypedNoHexDigit;
+    // Later answers first.
+    bool operator>(const Attempt& other) const {
+        return std::tie(game, seq, id) > std::tie(other.game, other.seq, other.id);
+    }
+};
+
+// The figures of one value from its attempts, latest first; adds its confusions to `out`.
+void Figure(game::Value value, const std::vector<Attempt>& attempts, const MasteryTarget& target,
+            ValueFigures& figures, std::vector<Confusion>& out) {
+    std::vector<std::int32_t> times;
+    auto over = [&](std::size_t count, int& attempted, int& hits) {
+        times.clear();
+        attempted = hits = 0;
+        for (std::size_t i = 0; i < std::min(count, attempts.size()); ++i) {
+            ++attempted;
+            hits += attempts[i].hit;
+            if (attempts[i].hit && attempts[i].readingMs >= 0)
+                times.push_back(attempts[i].readingMs);
+        }
+        return MedianOf(times);
+    };
+    int attempted = 0, hits = 0;
+    const std::int32_t masteryMedian =
+        over(static_cast<std::size_t>(std::max(target.attempts, 0)), attempted, hits);
+    figures.mastery = MasteryOf(attempted, hits, masteryMedian, target);
+    figures.medianMs = over(kRecentAttempts, attempted, hits);
+    figures.samples = static_cast<std::int32_t>(times.size());
+    figures.attempts = attempted;
+    figures.hits = hits;
+
+    std::array<std::int32_t, game::Value::kCount> typed{};
+    for (const Attempt& attempt : attempts) {
+        // Only a hexadecimal digit typed is a confusion.
+        if (const auto digit = AnswerFromTypedColumn(attempt.typed).Named(); !attempt.hit && digit)
+            ++typed[static_cast<std::size_t>(digit->Number())];
+    }
+    for (int t = 0; t < game::Value::kCount; ++t) {
+        const std::int32_t count = typed[static_cast<std::size_t>(t)];
+        if (count >= kMinConfusionMisses)
+            out.push_back(
+                {value, game::ValueAt(t), count, static_cast<std::int32_t>(attempts.size())});
+    }
+}
+
+}  // namespace
+
+bool Store::Load(Summary& summary, const MasteryTarget& target) {
     summary = Summary{};
     if (!Open())
         return false;
@@ -467,67 +569,101 @@ bool Store::Load(Summary& summary) {
     {
         Statement totals(db_,
                          "SELECT count(*), coalesce(sum(play_ms), 0), coalesce(sum(answers), 0), "
-                         "coalesce(sum(hits), 0) FROM games");
+                         "coalesce(sum(hits), 0) FROM games WHERE answers > 0");
         ok = totals.Ok() && totals.Next();
         if (ok)
             summary.totals = {totals.Int(0), totals.Int(1), totals.Int(2), totals.Int(3)};
 
+        Statement allTime(db_, "SELECT value, hits, misses FROM value_totals");
+        ok = ok && allTime.Ok();
+        while (ok && allTime.Next()) {
+            if (const auto value = game::Value::From(static_cast<int>(allTime.Int(0)))) {
+                ValueFigures& figures = summary.values[static_cast<std::size_t>(value->Number())];
+                figures.allHits = allTime.Int(1);
+                figures.allMisses = allTime.Int(2);
+            }
+        }
+        ok = ok && allTime.Done();
+
+        // Each value's latest attempts: its latest hits and latest misses, merged.
         Statement recentHits(db_,
-                             "SELECT reading_ms FROM hits WHERE value = ?1 ORDER BY id DESC "
-                             "LIMIT ?2");
-        ok = ok && recentHits.Ok();
-        std::vector<std::int32_t> times;
+                             "SELECT game_id, coalesce(seq, -1), id, reading_ms FROM hits "
+                             "WHERE value = ?1 ORDER BY game_id DESC, seq DESC, id DESC LIMIT ?2");
+        Statement recentMisses(db_,
+                               "SELECT game_id, coalesce(seq, -1), id, typed FROM misses "
+                               "WHERE meant = ?1 ORDER BY game_id DESC, seq DESC, id DESC "
+                               "LIMIT ?2");
+        ok = ok && recentHits.Ok() && recentMisses.Ok();
+        std::vector<Attempt> hits, misses, attempts;
         for (int value = 0; ok && value < game::Value::kCount; ++value) {
-            recentHits.Bind(1, value).Bind(2, kRecentHitsPerValue);
-            times.clear();
-            while (recentHits.Next()) times.push_back(static_cast<std::int32_t>(recentHits.Int(0)));
+            hits.clear();
+            misses.clear();
+            recentHits.Bind(1, value).Bind(2, kConfusionAttempts);
+            while (recentHits.Next()) {
+                hits.push_back({recentHits.Int(0), recentHits.Int(1), recentHits.Int(2), true,
+                                recentHits.IsNull(3)
+                                    ? kUntimed
+                                    : static_cast<std::int32_t>(recentHits.Int(3))});
+            }
             ok = recentHits.Done();
             recentHits.Reset();
-            ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
-            figures.samples = static_cast<std::int32_t>(times.size());
-            figures.medianMs = MedianOf(times);
+            recentMisses.Bind(1, value).Bind(2, kConfusionAttempts);
+            while (ok && recentMisses.Next()) {
+                misses.push_back({recentMisses.Int(0), recentMisses.Int(1), recentMisses.Int(2),
+                                  false, kUntimed, recentMisses.Int(3)});
+            }
+            ok = ok && recentMisses.Done();
+            recentMisses.Reset();
+            attempts.resize(hits.size() + misses.size());
+            std::merge(hits.begin(), hits.end(), misses.begin(), misses.end(), attempts.begin(),
+                       std::greater<>());
+            if (attempts.size() > static_cast<std::size_t>(kConfusionAttempts))
+                attempts.resize(kConfusionAttempts);
+            Figure(game::ValueAt(value), attempts, target,
+                   summary.values[static_cast<std::size_t>(value)], summary.confusions);
         }
-
-        Statement misses(db_, "SELECT value, misses FROM value_totals");
-        ok = ok && misses.Ok();
-        while (ok && misses.Next()) {
-            if (const auto value = game::Value::From(static_cast<int>(misses.Int(0))))
-                summary.values[static_cast<std::size_t>(value->Number())].misses = misses.Int(1);
-        }
-        ok = ok && misses.Done();
-
-        // Only a hexadecimal digit typed is a confusion: a key that is no digit is kept as the
-        // number TypedColumn gives it, outside 0 to 15.
-        Statement confusions(db_,
-                             "SELECT intended, typed, count FROM confusions "
-                             "WHERE typed BETWEEN 0 AND 15 ORDER BY count DESC, intended, typed "
-                             "LIMIT ?1");
-        ok = ok && confusions.Ok();
-        if (ok)
-            confusions.Bind(1, kTopConfusions);
-        while (ok && confusions.Next()) {
-            const auto intended = game::Value::From(static_cast<int>(confusions.Int(0)));
-            const auto typed = AnswerFromTypedColumn(confusions.Int(1)).Named();
-            if (intended && typed)
-                summary.confusions.push_back({*intended, *typed, confusions.Int(2)});
-        }
-        ok = ok && confusions.Done();
+        std::sort(summary.confusions.begin(), summary.confusions.end(),
+                  [](const Confusion& a, const Confusion& b) {
+                      // Highest rate first (compared exactly), then most evidence.
+                      const long long left = 1LL * a.count * b.attempts;
+                      const long long right = 1LL * b.count * a.attempts;
+                      if (left != right)
+                          return left > right;
+                      if (a.count != b.count)
+                          return a.count > b.count;
+                      return std::pair(a.intended, a.typed) < std::pair(b.intended, b.typed);
+                  });
+        if (summary.confusions.size() > static_cast<std::size_t>(kTopConfusions))
+            summary.confusions.resize(kTopConfusions);
 
         // Games in which the player answered nothing (a Start pressed twice) say nothing.
         Statement games(db_,
-                        "SELECT started_at, score, level, median_reading_ms FROM games "
+                        "SELECT started_at, score, level FROM games "
                         "WHERE answers > 0 ORDER BY id DESC LIMIT ?1");
         ok = ok && games.Ok();
         if (ok)
             games.Bind(1, kRecentGames);
         while (ok && games.Next()) {
-            summary.recentGames.push_back(
-                {games.Int(0), static_cast<std::int32_t>(games.Int(1)),
-                 static_cast<std::int32_t>(games.Int(2)),
-                 games.IsNull(3) ? -1 : static_cast<std::int32_t>(games.Int(3))});
+            summary.recentGames.push_back({games.Int(0), static_cast<std::int32_t>(games.Int(1)),
+                                           static_cast<std::int32_t>(games.Int(2))});
         }
         ok = ok && games.Done();
         std::reverse(summary.recentGames.begin(), summary.recentGames.end());
+
+        Statement days(db_,
+                       "SELECT CAST(julianday(started_at, 'unixepoch', 'localtime', "
+                       "'start of day') - 2440587.5 AS INTEGER) AS day, count(*), "
+                       "CAST(round(avg(value_mean_ms)) AS INTEGER) FROM games WHERE answers > 0 "
+                       "GROUP BY day ORDER BY day DESC LIMIT ?1");
+        ok = ok && days.Ok();
+        if (ok)
+            days.Bind(1, kRecentDays);
+        while (ok && days.Next()) {
+            summary.days.push_back({days.Int(0), static_cast<std::int32_t>(days.Int(1)),
+                                    days.IsNull(2) ? -1 : static_cast<std::int32_t>(days.Int(2))});
+        }
+        ok = ok && days.Done();
+        std::reverse(summary.days.begin(), summary.days.end());
     }
     if (!ok) {
         Fail(StoreError::Step::Load);
@@ -536,6 +672,20 @@ bool Store::Load(Summary& summary) {
         return false;
     }
     Exec("COMMIT");
+
+    // The next value to practise: the weak ones before those still learning, the weakest first.
+    double worst = 0;
+    for (int value = 0; value < game::Value::kCount; ++value) {
+        const ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
+        if (figures.mastery != Mastery::Weak && figures.mastery != Mastery::Learning)
+            continue;
+        const double weakness =
+            Weakness(figures, target) + (figures.mastery == Mastery::Weak ? 1000.0 : 0.0);
+        if (!summary.next || weakness > worst) {
+            summary.next = game::ValueAt(value);
+            worst = weakness;
+        }
+    }
     lastError_ = {};
     return true;
 }
@@ -554,29 +704,32 @@ bool Store::ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv)
         return false;
     // Both files are made in memory first; each then replaces its former file in one step.
     std::ostringstream games;
-    games << "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n";
+    games << "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms,"
+             "value_mean_ms\n";
     Statement rows(db_,
                    "SELECT started_at, ended_at, ending, level, score, play_ms, answers, hits, "
-                   "misses, median_reading_ms FROM games ORDER BY id");
+                   "misses, median_reading_ms, value_mean_ms FROM games ORDER BY id");
     if (!rows.Ok())
         return Fail(StoreError::Step::Export);
     while (rows.Next()) {
         games << UtcTime(rows.Int(0)) << ',' << UtcTime(rows.Int(1)) << ',' << rows.Text(2) << ','
               << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5) << ',' << rows.Int(6)
               << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
-              << (rows.IsNull(9) ? "" : std::to_string(rows.Int(9))) << '\n';
+              << (rows.IsNull(9) ? "" : std::to_string(rows.Int(9))) << ','
+              << (rows.IsNull(10) ? "" : std::to_string(rows.Int(10))) << '\n';
     }
     if (!rows.Done())
         return Fail(StoreError::Step::Export);
 
     std::ostringstream values;
-    values << "value,binary,hex,median_reading_ms,recent_hits,misses\n";
+    values << "value,binary,hex,recent_attempts,recent_hits,recent_median_ms,hits,misses\n";
     for (int number = 0; number < game::Value::kCount; ++number) {
         const game::Value value = game::ValueAt(number);
         const ValueFigures& figures = summary.values[static_cast<std::size_t>(number)];
         values << number << ',' << value.Binary() << ',' << value.HexDigit() << ','
+               << figures.attempts << ',' << figures.hits << ','
                << (figures.medianMs >= 0 ? std::to_string(figures.medianMs) : "") << ','
-               << figures.samples << ',' << figures.misses << '\n';
+               << figures.allHits << ',' << figures.allMisses << '\n';
     }
 
     for (const auto& [path, bytes] :

@@ -13,7 +13,7 @@ namespace learning {
 // The statistics database file, beside the score file.
 inline constexpr const char* kDatabaseFileName = "Nibblox.sqlite";
 // The layout of the tables this build writes (PRAGMA user_version).
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 // How long a write waits for another instance's transaction before it gives up.
 constexpr int kBusyTimeoutMs = 200;
 
@@ -59,8 +59,9 @@ class Store {
     bool Open();
     // Writes one game in one transaction.
     bool Save(const GameRecord& game);
-    // Reads what the statistics window shows; an empty summary when that fails.
-    bool Load(Summary& summary);
+    // Reads what the statistics window shows, mastery judged against `target`; an empty summary
+    // when that fails.
+    bool Load(Summary& summary, const MasteryTarget& target = {});
     // Removes every game (the file and its tables stay).
     bool Reset();
     // Writes the games to `gamesCsv` and the per-value figures to `valuesCsv`, each file whole

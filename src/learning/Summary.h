@@ -2,35 +2,69 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/Value.h"
 
 namespace learning {
 
-// Reading times are judged on each value's most recent hits.
-constexpr int kRecentHitsPerValue = 200;
-// Below this many hits a value's median says too little to show.
+// Each value is judged on its most recent attempts (hits and the misses charged to it), so that
+// improvement shows; all-time counts stay in the database and the CSV export.
+constexpr int kRecentAttempts = 50;
+// Confusions are counted over a longer stretch of each value's attempts, for evidence.
+constexpr int kConfusionAttempts = 200;
+// A confusion is listed from this many misses on; fewer may be slips.
+constexpr int kMinConfusionMisses = 3;
+// Below this many timed hits a value's median says too little to show.
 constexpr int kMinSamples = 5;
-// The chart shows this many of the latest games.
+// The chart shows this many of the latest games, and this many days of reading time.
 constexpr int kRecentGames = 100;
+constexpr int kRecentDays = 60;
 // The list shows this many confusions.
 constexpr int kTopConfusions = 5;
 
-// One value's figures: median reading time of its recent hits and how often it was missed.
+// The target a value is mastered at, over its last `attempts` attempts.
+struct MasteryTarget {
+    std::int32_t medianMs = 800;
+    double accuracy = 0.95;
+    int attempts = 30;
+    bool operator==(const MasteryTarget&) const = default;
+};
+
+enum class Mastery {
+    Unknown,   // too few attempts to say
+    Weak,      // far from the target: accuracy 10 points or more below it, or 1.5 times as slow
+    Learning,  // on the way
+    Mastered,  // both targets met over the last attempts
+};
+
+// One value's figures.
 struct ValueFigures {
-    std::int32_t medianMs = -1;  // -1 without hits
-    std::int32_t samples = 0;    // recent hits the median is taken from
-    std::int64_t misses = 0;     // misses at which it was a likely intended value
+    // Over the last kRecentAttempts attempts.
+    std::int32_t medianMs = -1;  // median reading time of the timed hits; -1 without any
+    std::int32_t samples = 0;    // timed hits the median is taken from
+    std::int32_t attempts = 0;
+    std::int32_t hits = 0;
+    // Over the last MasteryTarget::attempts attempts.
+    Mastery mastery = Mastery::Unknown;
+    // All time.
+    std::int64_t allHits = 0;
+    std::int64_t allMisses = 0;  // misses charged to it
+
     bool Enough() const { return samples >= kMinSamples; }
+    // Share of the recent attempts that hit, 0 to 1; 0 without attempts.
+    double Accuracy() const { return attempts > 0 ? static_cast<double>(hits) / attempts : 0.0; }
     bool operator==(const ValueFigures&) const = default;
 };
 
-// A value read as another, and how often.
+// A value read as another: how often among the value's last attempts.
 struct Confusion {
     game::Value intended;
     game::Value typed;
-    std::int64_t count = 0;
+    std::int32_t count = 0;
+    std::int32_t attempts = 0;  // the intended value's attempts counted over
+    double Rate() const { return attempts > 0 ? static_cast<double>(count) / attempts : 0.0; }
     bool operator==(const Confusion&) const = default;
 };
 
@@ -39,10 +73,19 @@ struct GamePoint {
     long long startedAt = 0;
     std::int32_t score = 0;
     std::int32_t level = 1;
-    std::int32_t medianMs = -1;  // -1 without hits
     bool operator==(const GamePoint&) const = default;
 };
 
+// One day of play: the mean of its games' per-value mean reading times (see
+// GameRecord::ValueMeanMs), a figure that does not move with the mix of values.
+struct DayPoint {
+    std::int64_t day = 0;           // days since 1970-01-01 in local time
+    std::int32_t games = 0;         // games with answers that day
+    std::int32_t valueMeanMs = -1;  // -1 when no game of the day had every value timed
+    bool operator==(const DayPoint&) const = default;
+};
+
+// Games with at least one answer: a game in which nothing was answered says nothing.
 struct Totals {
     std::int64_t games = 0;
     std::int64_t playTimeMs = 0;
@@ -56,9 +99,13 @@ struct Totals {
 // What the statistics window shows.
 struct Summary {
     std::array<ValueFigures, game::Value::kCount> values{};  // by value
-    std::vector<Confusion> confusions;                       // most frequent first
+    std::vector<Confusion> confusions;                       // highest rate first
     std::vector<GamePoint> recentGames;                      // oldest first
+    std::vector<DayPoint> days;                              // oldest first
     Totals totals;
+    // The value to practise next: the furthest from mastery; none when all are mastered or
+    // unknown.
+    std::optional<game::Value> next;
 };
 
 }  // namespace learning

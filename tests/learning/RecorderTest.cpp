@@ -1,4 +1,5 @@
-// What the recorder measures, on the virtual clock: reading times and the values a miss meant.
+// What the recorder measures, on the virtual clock: reading times and the value each miss is
+// charged to.
 // The game is played by the rules themselves; the recorder hears their outcomes.
 #include <gtest/gtest.h>
 
@@ -16,13 +17,13 @@ namespace learning {
 // Readable failure messages.
 void PrintTo(const Hit& hit, std::ostream* os) {
     *os << "{" << hit.value.HexDigit() << ", " << int{hit.copies} << " copies, " << hit.readingMs
-        << " ms}";
+        << " ms, #" << hit.seq << "}";
 }
 void PrintTo(const Miss& miss, std::ostream* os) {
     const auto& typed = miss.typed.Named();
-    *os << "{typed " << (typed ? typed->HexDigit() : '?') << ", meant";
+    *os << "{typed " << (typed ? typed->HexDigit() : '?') << ", oldest";
     for (const auto& value : miss.intended) *os << ' ' << (value ? value->HexDigit() : '-');
-    *os << "}";
+    *os << ", meant " << (miss.meant ? miss.meant->HexDigit() : '-') << ", #" << miss.seq << "}";
 }
 
 }  // namespace learning
@@ -92,59 +93,92 @@ class Rig {
 };
 
 TEST(Recorder, ReadingTimesAndMisses) {
+    constexpr std::int32_t kUntimed = learning::kUntimed;
     const std::vector<Case> cases{
         {"a hit right after the value appears counts from its tick, not the earlier miss",
          {Judge(100, Typed(9)), Add(1500, 0, 5), Judge(1520, Typed(5))},
-         {{V(5), 1, 20}},
-         {{Typed(9), {kNone, kNone, kNone}}}},
+         {{V(5), 1, 20, 1}},
+         {{Typed(9), {kNone, kNone, kNone}, kNone, 0}}},
         {"time before the previous answer does not count",
          {Add(0, 0, 3), Add(1500, 0, 7), Judge(2000, Typed(3)), Judge(2600, Typed(7))},
-         {{V(3), 1, 2000}, {V(7), 1, 600}},
+         {{V(3), 1, 2000, 0}, {V(7), 1, 600, 1}},
+         {}},
+        {"a reading over ten seconds is a hit without a time",
+         {Add(0, 0, 3), Add(1500, 0, 5), Judge(10'000, Typed(3)), Judge(20'001, Typed(5))},
+         {{V(3), 1, 10'000, 0}, {V(5), 1, kUntimed, 1}},
          {}},
         {"two copies removed at once count from the older one",
          {Add(0, 0, 6), Add(1500, 1, 6), Judge(1800, Typed(6), 2)},
-         {{V(6), 2, 1800}},
+         {{V(6), 2, 1800, 0}},
          {}},
         {"chained copies are counted and leave the columns",
          {Add(0, 0, 4), Add(1500, 0, 4), Add(3000, 1, 4), Judge(3100, Typed(4), 2),
           Judge(3200, Typed(1), 2)},
-         {{V(4), 3, 3100}},
-         {{Typed(1), {kNone, kNone, kNone}}}},
+         {{V(4), 3, 3100, 0}},
+         {{Typed(1), {kNone, kNone, kNone}, kNone, 1}}},
         {"a removal from the middle of a column leaves the other values as they were",
          {Add(0, 0, 3), Add(1500, 0, 5), Add(3000, 0, 3), Judge(3200, Typed(3)),
           Judge(3500, Typed(3)), Judge(3600, Typed(2))},
-         {{V(3), 1, 3200}, {V(3), 1, 300}},
-         {{Typed(2), {V(5), kNone, kNone}}}},
+         {{V(3), 1, 3200, 0}, {V(3), 1, 300, 1}},
+         {{Typed(2), {V(5), kNone, kNone}, V(5), 2}}},
         {"a copy taken from below an older value counts from its own arrival",
          {Add(0, 0, 3), Add(1500, 0, 5), Judge(1600, Typed(3)), Add(3000, 0, 3),
           Judge(3500, Typed(3))},
-         {{V(3), 1, 1600}, {V(3), 1, 500}},
+         {{V(3), 1, 1600, 0}, {V(3), 1, 500, 1}},
          {}},
-        {"a miss with two active columns means the oldest value of each",
+        {"unretried, different oldest values leave a miss charged to none",
          {Add(0, 0, 13), Add(1500, 1, 6), Add(3000, 0, 2), Judge(3100, Typed(11), 2)},
          {},
-         {{Typed(11), {V(13), V(6), kNone}}}},
-        {"a miss with three active columns skips an empty one",
+         {{Typed(11), {V(13), V(6), kNone}, kNone, 0}}},
+        {"an empty column offers no value",
          {Add(0, 0, 1), Add(1500, 2, 9), Add(3000, 2, 8), Judge(3100, Typed(12), 3)},
          {},
-         {{Typed(12), {V(1), kNone, V(9)}}}},
-        {"a miss with three full columns",
-         {Add(0, 2, 15), Add(1500, 1, 0), Add(3000, 0, 7),
-          Judge(3100, game::Answer::NotAHexDigit(), 3)},
+         {{Typed(12), {V(1), kNone, V(9)}, kNone, 0}}},
+        {"the same oldest value in every active column is the one meant",
+         {Add(0, 2, 7), Add(1500, 1, 7), Add(3000, 0, 7), Add(3100, 0, 2),
+          Judge(3200, game::Answer::NotAHexDigit(), 3)},
          {},
-         {{game::Answer::NotAHexDigit(), {V(7), V(0), V(15)}}}},
+         {{game::Answer::NotAHexDigit(), {V(7), V(7), V(7)}, V(7), 0}}},
         {"a column above the level is not meant",
          {Add(0, 0, 10), Add(1500, 1, 11), Judge(1600, Typed(3), 1)},
          {},
-         {{Typed(3), {V(10), kNone, kNone}}}},
+         {{Typed(3), {V(10), kNone, kNone}, V(10), 0}}},
+        {"a retry names the value among several columns",
+         {Add(0, 0, 13), Add(1500, 1, 6), Judge(2000, Typed(11), 2), Judge(2600, Typed(13), 2)},
+         {{V(13), 1, 600, 1}},
+         {{Typed(11), {V(13), V(6), kNone}, V(13), 0}}},
+        {"a retry names a value below the oldest",
+         {Add(0, 0, 4), Add(1500, 0, 7), Judge(1600, Typed(1)), Judge(2000, Typed(7))},
+         {{V(7), 1, 400, 1}},
+         {{Typed(1), {V(4), kNone, kNone}, V(7), 0}}},
+        {"each miss of a run within the window of the next answer meant the retried value",
+         {Add(0, 0, 13), Add(1500, 1, 6), Judge(2000, Typed(11), 2), Judge(4900, Typed(9), 2),
+          Judge(7800, Typed(13), 2)},
+         {{V(13), 1, 2900, 2}},
+         {{Typed(11), {V(13), V(6), kNone}, V(13), 0}, {Typed(9), {V(13), V(6), kNone}, V(13), 1}}},
+        {"a hit after the window is no retry",
+         {Add(0, 0, 13), Add(1500, 1, 6), Judge(2000, Typed(11), 2), Judge(5001, Typed(13), 2)},
+         {{V(13), 1, 3001, 1}},
+         {{Typed(11), {V(13), V(6), kNone}, kNone, 0}}},
+        {"only the misses within the window of the retry meant its value",
+         {Add(0, 0, 4), Judge(100, Typed(9)), Add(1500, 0, 7), Judge(4000, Typed(1)),
+          Judge(4500, Typed(7))},
+         {{V(7), 1, 500, 2}},
+         {{Typed(9), {V(4), kNone, kNone}, V(4), 0}, {Typed(1), {V(4), kNone, kNone}, V(7), 1}}},
+        {"a value that arrived after the miss was not its retry",
+         {Add(0, 0, 4), Judge(500, Typed(11)), Add(1500, 0, 7), Judge(1600, Typed(7))},
+         {{V(7), 1, 100, 1}},
+         {{Typed(11), {V(4), kNone, kNone}, V(4), 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
         rig.Start();
         rig.Play(c.steps);
-        EXPECT_EQ(rig.recorder.Current().hits, c.hits);
-        EXPECT_EQ(rig.recorder.Current().misses, c.misses);
+        rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
+        ASSERT_EQ(rig.games.size(), 1u);
+        EXPECT_EQ(rig.games[0].hits, c.hits);
+        EXPECT_EQ(rig.games[0].misses, c.misses);
     }
 }
 

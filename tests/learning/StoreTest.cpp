@@ -67,91 +67,215 @@ class StoreTest : public ::testing::Test {
 };
 
 TEST_F(StoreTest, GamesComeBackAsTheWindowsFigures) {
+    const Miss bAs13{Typed(11), {V(13), kNone, kNone}, V(13)};
     {
         Store store(DbPath().string(), clock_);
         GameRecord first = MakeGame(12, 2, {{V(5), 1, 900}, {V(5), 1, 700}, {V(3), 2, 400}},
-                                    {{Typed(11), {V(13), kNone, kNone}}});
+                                    {bAs13, bAs13, bAs13});
         first.leftOver[4] = 2;
         first.end = GameEnd::Closed;
         ASSERT_TRUE(store.Save(first)) << store.LastError().reason;
-        ASSERT_TRUE(store.Save(MakeGame(-4, 1, {{V(5), 1, 800}},
-                                        {{game::Answer::NotAHexDigit(), {V(5), kNone, kNone}}})));
-        ASSERT_TRUE(store.Save(MakeGame(0, 1, {})));  // no answer: kept, but not charted
+        ASSERT_TRUE(
+            store.Save(MakeGame(-4, 1, {{V(5), 1, 800}},
+                                {{game::Answer::NotAHexDigit(), {V(5), kNone, kNone}, V(5)}})));
+        ASSERT_TRUE(store.Save(MakeGame(0, 1, {})));  // no answer: kept, but not counted
     }
     EXPECT_EQ(Query("PRAGMA user_version"), kSchemaVersion);
     EXPECT_EQ(Query("SELECT count(*) FROM pragma_journal_mode WHERE journal_mode = 'wal'"), 1);
     EXPECT_EQ(Query("SELECT count(*) FROM games WHERE ending = 'closed'"), 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM games"), 3);
     EXPECT_EQ(Query("SELECT count FROM left_over WHERE value = 4"), 2);
 
     Store store(DbPath().string(), clock_);
     Summary summary;
     ASSERT_TRUE(store.Load(summary)) << store.LastError().reason;
-    EXPECT_EQ(summary.totals, (Totals{3, 360'000, 6, 4}));
-    EXPECT_DOUBLE_EQ(summary.totals.Accuracy(), 4.0 / 6.0);
-    EXPECT_EQ(summary.values[5], (ValueFigures{800, 3, 1}));
-    EXPECT_EQ(summary.values[3], (ValueFigures{400, 1, 0}));
-    EXPECT_EQ(summary.values[13], (ValueFigures{-1, 0, 1}));
-    EXPECT_EQ(summary.confusions, (std::vector<Confusion>{{V(13), V(11), 1}}))
-        << "a key that is no hex digit is no confusion";
+    EXPECT_EQ(summary.totals, (Totals{2, 240'000, 8, 4})) << "the game without answers is left out";
+    EXPECT_DOUBLE_EQ(summary.totals.Accuracy(), 4.0 / 8.0);
+    // {median, timed hits, attempts, hits, mastery, all-time hits, all-time misses}
+    EXPECT_EQ(summary.values[5], (ValueFigures{800, 3, 4, 3, Mastery::Unknown, 3, 1}));
+    EXPECT_EQ(summary.values[3], (ValueFigures{400, 1, 1, 1, Mastery::Unknown, 1, 0}));
+    EXPECT_EQ(summary.values[13], (ValueFigures{-1, 0, 3, 0, Mastery::Unknown, 0, 3}));
+    EXPECT_EQ(summary.confusions, (std::vector<Confusion>{{V(13), V(11), 3, 3}}));
     ASSERT_EQ(summary.recentGames.size(), 2u);
-    EXPECT_EQ(summary.recentGames[0], (GamePoint{1'800'000'000, 12, 2, 700}));
-    EXPECT_EQ(summary.recentGames[1], (GamePoint{1'800'000'000, -4, 1, 800}));
+    EXPECT_EQ(summary.recentGames[0], (GamePoint{1'800'000'000, 12, 2}));
+    EXPECT_EQ(summary.recentGames[1], (GamePoint{1'800'000'000, -4, 1}));
+    ASSERT_EQ(summary.days.size(), 1u);
+    EXPECT_EQ(summary.days[0].games, 2) << "the chart's games are the totals' games";
+    EXPECT_EQ(summary.days[0].valueMeanMs, -1) << "no game had every value timed";
 }
 
-TEST_F(StoreTest, ConfusionsAreCountedPerMeantValue) {
+TEST_F(StoreTest, ConfusionsAreListedWithEnoughEvidenceAndTheirRate) {
     struct Case {
         const char* name;
+        std::vector<Hit> hits;
         std::vector<Miss> misses;
         std::vector<Confusion> top;
     };
+    auto times = [](int n, const Miss& miss) {
+        return std::vector<Miss>(static_cast<std::size_t>(n), miss);
+    };
+    auto hits = [](int n, int value) {
+        return std::vector<Hit>(static_cast<std::size_t>(n), Hit{V(value), 1, 500});
+    };
+    auto join = [](std::vector<Miss> a, const std::vector<Miss>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    auto concat = [](std::vector<Hit> a, const std::vector<Hit>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     const std::vector<Case> cases{
-        {"one column: each miss is one confusion",
-         {{Typed(11), {V(13), kNone, kNone}},
-          {Typed(11), {V(13), kNone, kNone}},
-          {Typed(2), {V(4), kNone, kNone}}},
-         {{V(13), V(11), 2}, {V(4), V(2), 1}}},
-        {"two columns: the typed value is counted against each oldest value",
-         {{Typed(11), {V(13), V(6), kNone}}},
-         {{V(6), V(11), 1}, {V(13), V(11), 1}}},
-        {"the same value oldest in two columns is meant once",
-         {{Typed(8), {V(1), V(1), V(1)}}},
-         {{V(1), V(8), 1}}},
-        {"a miss on empty columns means nothing", {{Typed(8), {kNone, kNone, kNone}}}, {}},
-        {"only the five most frequent, most first",
-         {{Typed(1), {V(0), V(2), V(3)}},
-          {Typed(1), {V(0), V(4), V(5)}},
-          {Typed(1), {V(0), V(6), V(7)}},
-          {Typed(9), {V(8), kNone, kNone}},
-          {Typed(9), {V(8), kNone, kNone}}},
-         {{V(0), V(1), 3}, {V(8), V(9), 2}, {V(2), V(1), 1}, {V(3), V(1), 1}, {V(4), V(1), 1}}},
+        {"misses charged to no value are no confusion",
+         {},
+         times(5, {Typed(11), {V(13), V(6), kNone}, kNone}),
+         {}},
+        {"two misses may be slips", hits(5, 13), times(2, {Typed(11), {V(13)}, V(13)}), {}},
+        {"a key that is no hex digit is no confusion",
+         {},
+         times(4, {game::Answer::NotAHexDigit(), {V(13)}, V(13)}),
+         {}},
+        {"rates are of the value's attempts, the highest first",
+         concat(hits(7, 13), hits(27, 4)),
+         join(join(times(3, {Typed(11), {V(13)}, V(13)}), times(3, {Typed(2), {V(4)}, V(4)})),
+              times(4, {Typed(9), {V(4)}, V(4)})),
+         {{V(13), V(11), 3, 10}, {V(4), V(9), 4, 34}, {V(4), V(2), 3, 34}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(DbPath());
         Store store(DbPath().string(), clock_);
-        ASSERT_TRUE(store.Save(MakeGame(0, 3, {}, c.misses)));
+        ASSERT_TRUE(store.Save(MakeGame(0, 3, c.hits, c.misses)));
         Summary summary;
         ASSERT_TRUE(store.Load(summary));
         EXPECT_EQ(summary.confusions, c.top);
     }
 }
 
-TEST_F(StoreTest, ReadingTimeIsTheMedianOfTheLatestHits) {
+TEST_F(StoreTest, FiguresAreOverEachValuesLatestAttemptsInTheOrderAnswered) {
     Store store(DbPath().string(), clock_);
-    std::vector<Hit> old(100, Hit{V(9), 1, 5000});
+    // An old game: value 9 read slowly and often misread.
+    std::vector<Hit> oldHits(100, Hit{V(9), 1, 5000});
+    std::vector<Miss> oldMisses(20, Miss{Typed(11), {V(9)}, V(9)});
+    for (int i = 0; i < 120; ++i) {
+        if (i < 100)
+            oldHits[static_cast<std::size_t>(i)].seq = i;
+        else
+            oldMisses[static_cast<std::size_t>(i - 100)].seq = i;
+    }
+    ASSERT_TRUE(store.Save(MakeGame(1, 1, oldHits, oldMisses)));
+    // The latest game: forty fast hits, five hits without a time, and five misses last.
     std::vector<Hit> recent;
-    for (int i = 0; i < kRecentHitsPerValue; ++i) recent.push_back({V(9), 1, 300 + i % 3});
-    std::vector<Hit> few(kMinSamples - 1, Hit{V(2), 1, 450});
-    ASSERT_TRUE(store.Save(MakeGame(1, 1, old)));
-    ASSERT_TRUE(store.Save(MakeGame(1, 1, recent)));
-    ASSERT_TRUE(store.Save(MakeGame(1, 1, few)));
+    std::vector<Miss> misses;
+    for (int seq = 0; seq < kRecentAttempts; ++seq) {
+        if (seq >= 45)
+            misses.push_back({Typed(11), {V(9)}, V(9), seq});
+        else
+            recent.push_back({V(9), 1, seq >= 40 ? kUntimed : 300 + seq % 3, seq});
+    }
+    // 13 misses a third of its readings and is slow; 4 is accurate but not fast enough; 2 is
+    // seen too rarely.
+    for (int i = 0; i < 30; ++i) {
+        const int seq = kRecentAttempts + i;
+        if (i % 3 == 0)
+            misses.push_back({Typed(11), {V(13)}, V(13), seq});
+        else
+            recent.push_back({V(13), 1, 1200, seq});
+        recent.push_back({V(4), 1, 900, seq + 100});
+    }
+    for (int i = 0; i < kMinSamples - 1; ++i) recent.push_back({V(2), 1, 450, 200 + i});
+    ASSERT_TRUE(store.Save(MakeGame(1, 1, recent, misses)));
+
     Summary summary;
     ASSERT_TRUE(store.Load(summary));
-    EXPECT_EQ(summary.values[9].samples, kRecentHitsPerValue);
-    EXPECT_EQ(summary.values[9].medianMs, 301) << "the 100 older slow hits are left out";
-    EXPECT_TRUE(summary.values[9].Enough());
-    EXPECT_EQ(summary.values[2].medianMs, 450);
+    const ValueFigures& nine = summary.values[9];
+    EXPECT_EQ(nine.attempts, kRecentAttempts);
+    EXPECT_EQ(nine.hits, kRecentAttempts - 5) << "the old game's misses are left out";
+    EXPECT_EQ(nine.samples, 40) << "hits without a time have no time";
+    EXPECT_EQ(nine.medianMs, 301) << "the older slow hits are left out";
+    EXPECT_EQ(nine.mastery, Mastery::Weak) << "5 misses in its last 30 attempts: 83 %";
+    EXPECT_EQ(nine.allHits, 145);
+    EXPECT_EQ(nine.allMisses, 25);
+    EXPECT_EQ(summary.values[13].mastery, Mastery::Weak);
+    EXPECT_EQ(summary.values[4].mastery, Mastery::Learning);
+    EXPECT_EQ(summary.values[2].mastery, Mastery::Unknown);
     EXPECT_FALSE(summary.values[2].Enough());
+    EXPECT_EQ(summary.next, V(13)) << "the weaker of the two weak values";
+    EXPECT_EQ(summary.confusions,
+              (std::vector<Confusion>{{V(13), V(11), 10, 30}, {V(9), V(11), 25, 170}}));
+}
+
+// A database as the first layout left it: two games, one of which read every value, with a
+// reading over ten seconds and misses charged, as that layout did, to every oldest value.
+TEST_F(StoreTest, FirstLayoutIsUpgradedAndKeepsItsGames) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        std::string sql = R"(
+            CREATE TABLE games(id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL,
+              ended_at INTEGER NOT NULL, ending TEXT NOT NULL
+              CHECK (ending IN ('over', 'dropped', 'closed')), level INTEGER NOT NULL,
+              score INTEGER NOT NULL, play_ms INTEGER NOT NULL, answers INTEGER NOT NULL,
+              hits INTEGER NOT NULL, misses INTEGER NOT NULL, median_reading_ms INTEGER);
+            CREATE TABLE hits(id INTEGER PRIMARY KEY,
+              game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+              value INTEGER NOT NULL, copies INTEGER NOT NULL, reading_ms INTEGER NOT NULL);
+            CREATE INDEX hits_by_value ON hits(value);
+            CREATE TABLE misses(id INTEGER PRIMARY KEY,
+              game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+              typed INTEGER NOT NULL, intended1 INTEGER, intended2 INTEGER, intended3 INTEGER);
+            CREATE TABLE left_over(game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+              value INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (game_id, value))
+              WITHOUT ROWID;
+            CREATE TABLE confusions(intended INTEGER NOT NULL, typed INTEGER NOT NULL,
+              count INTEGER NOT NULL, PRIMARY KEY (intended, typed)) WITHOUT ROWID;
+            CREATE TABLE value_totals(value INTEGER PRIMARY KEY, hits INTEGER NOT NULL DEFAULT 0,
+              misses INTEGER NOT NULL DEFAULT 0, left_over INTEGER NOT NULL DEFAULT 0);
+            INSERT INTO games VALUES (1, 1800000000, 1800000100, 'over', 2, 5, 100000, 52, 50, 2, 720);
+            INSERT INTO games VALUES (2, 1800000200, 1800000300, 'closed', 1, 1, 100000, 2, 2, 0, 6350);
+            INSERT INTO hits(game_id, value, copies, reading_ms) VALUES (2, 5, 1, 700), (2, 5, 1, 12000);
+            INSERT INTO misses(game_id, typed, intended1, intended2, intended3)
+              VALUES (1, 11, 13, NULL, NULL), (1, 9, 13, 6, NULL), (1, 9, 6, NULL, 6);
+            INSERT INTO confusions VALUES (13, 11, 1), (13, 9, 1), (6, 9, 2);
+            INSERT INTO value_totals(value, hits, misses) VALUES (5, 2, 0), (6, 0, 2), (13, 0, 2);
+            PRAGMA user_version = 1;)";
+        // Game 1 read every value three times: medians 20, 120, ..., 1520 ms, their mean 770.
+        for (int value = 0; value < 16; ++value) {
+            for (int extra : {10, 30, 20})
+                sql += "INSERT INTO hits(game_id, value, copies, reading_ms) VALUES (1, " +
+                       std::to_string(value) + ", 1, " + std::to_string(100 * value + extra) + ");";
+        }
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    Store store(DbPath().string(), clock_);
+    Summary summary;
+    ASSERT_TRUE(store.Load(summary)) << store.LastError().reason;
+    EXPECT_EQ(Query("PRAGMA user_version"), kSchemaVersion);
+    EXPECT_EQ(summary.totals, (Totals{2, 200'000, 54, 52}));
+    EXPECT_EQ(Query("SELECT count(*) FROM hits"), 50);
+    EXPECT_EQ(Query("SELECT count(*) FROM hits WHERE reading_ms IS NULL"), 1)
+        << "the twelve-second reading has no time";
+    EXPECT_EQ(summary.values[5].medianMs, 520);
+    EXPECT_EQ(summary.values[5].attempts, 5);
+    // Charged anew: 13 alone, then no one value (13 and 6), then 6 in both active columns.
+    EXPECT_EQ(Query("SELECT count(*) FROM misses WHERE meant IS NULL"), 1);
+    EXPECT_EQ(summary.values[13].allMisses, 1);
+    EXPECT_EQ(summary.values[6].allMisses, 1);
+    EXPECT_EQ(Query("SELECT sum(count) FROM confusions"), 2);
+    EXPECT_EQ(Query("SELECT count FROM confusions WHERE intended = 6 AND typed = 9"), 1);
+    EXPECT_EQ(Query("SELECT value_mean_ms FROM games WHERE id = 1"), 770);
+    EXPECT_EQ(Query("SELECT count(*) FROM games WHERE id = 2 AND value_mean_ms IS NULL"), 1);
+    EXPECT_EQ(Query("SELECT median_reading_ms FROM games WHERE id = 2"), 700)
+        << "the median of the timed readings";
+    ASSERT_EQ(summary.days.size(), 1u);
+    EXPECT_EQ(summary.days[0].valueMeanMs, 770);
+
+    // The upgraded file takes new games.
+    ASSERT_TRUE(store.Save(MakeGame(3, 1, {{V(1), 1, 500}}))) << store.LastError().reason;
+    EXPECT_EQ(Query("SELECT count(*) FROM games"), 3);
 }
 
 TEST_F(StoreTest, ResetEmptiesAndExportWritesBothFiles) {
@@ -160,12 +284,13 @@ TEST_F(StoreTest, ResetEmptiesAndExportWritesBothFiles) {
     const fs::path games = dir_ / "games.csv", values = dir_ / "values.csv";
     ASSERT_TRUE(store.ExportCsv(games.string(), values.string())) << store.LastError().reason;
     EXPECT_EQ(ReadAll(games),
-              "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n"
-              "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640\n");
+              "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms,"
+              "value_mean_ms\n"
+              "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640,\n");
     const std::string valueLines = ReadAll(values);
     EXPECT_EQ(valueLines.substr(0, valueLines.find('\n')),
-              "value,binary,hex,median_reading_ms,recent_hits,misses");
-    EXPECT_NE(valueLines.find("\n10,1010,A,640,1,0\n"), std::string::npos) << valueLines;
+              "value,binary,hex,recent_attempts,recent_hits,recent_median_ms,hits,misses");
+    EXPECT_NE(valueLines.find("\n10,1010,A,1,1,640,1,0\n"), std::string::npos) << valueLines;
 
     ASSERT_TRUE(store.Reset());
     Summary summary;
@@ -312,8 +437,9 @@ TEST_F(StoreTest, ExportReplacesEachFileWholeOrNotAtAll) {
     ASSERT_TRUE(store.Save(MakeGame(5, 1, {{V(10), 1, 640}})));
     const fs::path games = dir_ / "games.csv", values = dir_ / "values.csv";
     const std::string wholeGames =
-        "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms\n"
-        "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640\n";
+        "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms,"
+        "value_mean_ms\n"
+        "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640,\n";
     // The names in the folder apart from the database's own files.
     auto exported = [&] {
         std::set<std::string> names;

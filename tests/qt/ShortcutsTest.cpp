@@ -222,7 +222,8 @@ TEST_F(SecondaryWindows, EachOpensWhereThePlayerLeftIt) {
         ASSERT_NE(window, nullptr);
         const QPoint left(40 + (statistics ? 100 : 0), 30);
         window->move(left);
-        const QSize size = window->size() + QSize(20, 10);
+        // A size of the player's that fits the screen: a window is kept entirely on it.
+        const QSize size = window->size().boundedTo(QSize(600, 500)) + QSize(20, 10);
         window->resize(size);
         QApplication::processEvents();
         window->close();

@@ -58,8 +58,10 @@ TEST(StatisticsAttachment, WritesOnlyOnceEveryHandlerHasReturned) {
     EXPECT_EQ(behindDialog, 0);
     EXPECT_EQ(rig.GamesWritten(), 1) << "written once the handler returned";
 
-    // A game the close cuts short is written by the flush at the close.
+    // A game the close cuts short is written by the flush at the close (the totals count games
+    // with an answer).
     rig.Form().mnStartClick(rig.Form());
+    rig.Form().JudgeInput(game::Answer::Of(game::ValueAt(3)));
     rig.DestroyForm();
     EXPECT_EQ(rig.GamesWritten(), 2);
 }

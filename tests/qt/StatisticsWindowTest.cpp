@@ -1,5 +1,5 @@
-// The statistics window drawn offscreen from a fixed database: a few cells of the grid, the
-// chart's points and lines, the confusions and totals, and a store that fails.
+// The statistics window drawn offscreen from a fixed database: a few cells of the grid and what
+// they say, the charts' points and lines, the confusions and totals, and a store that fails.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
@@ -48,7 +49,8 @@ GameRecord Game(std::int32_t score, std::int32_t level, std::int32_t readingMs) 
     }
     game.hits.push_back({game::ValueAt(2), 1, readingMs});
     for (int i = 0; i < 2; ++i)
-        game.misses.push_back({game::Answer::FromNumber(11), {game::ValueAt(13)}});
+        game.misses.push_back(
+            {game::Answer::FromNumber(11), {game::ValueAt(13)}, game::ValueAt(13)});
     return game;
 }
 
@@ -108,22 +110,20 @@ TEST_F(StatisticsWindowTest, ChartShowsEachGameAndTheTrend) {
     EXPECT_LT(chart.ScorePoint(0).x(), chart.ScorePoint(2).x()) << "oldest on the left";
     EXPECT_GT(chart.ScorePoint(0).y(), chart.ScorePoint(2).y()) << "higher score higher up";
 
-    int trend = 0, reading = 0;
+    int trend = 0;
     const QRect area = chart.PlotArea().toRect().adjusted(1, 1, -1, -1);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             trend += c == ProgressChart::kTrendColour;
-            reading += c == ProgressChart::kReadingColour;
         }
     }
     EXPECT_GT(trend, 20) << "a trend line";
-    EXPECT_GT(reading, 20) << "the reading time per game";
 }
 
 TEST_F(StatisticsWindowTest, ListsConfusionsAndTotalsAndFollowsNewGames) {
     StatisticsWindow window(store_);
-    EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B (6x)");
+    EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B: 33% of 18");
     const QString totals = window.TotalsLabel()->text();
     EXPECT_TRUE(totals.contains("Games: 3")) << totals.toStdString();
     EXPECT_TRUE(totals.contains("Answers: 45")) << totals.toStdString();
@@ -137,7 +137,79 @@ TEST_F(StatisticsWindowTest, ListsConfusionsAndTotalsAndFollowsNewGames) {
     const QImage image = Image(*window.Chart());
     EXPECT_EQ(image.pixelColor(window.Chart()->ScorePoint(3).toPoint()),
               ProgressChart::kScoreColour);
-    EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B (8x)");
+    EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B: 33% of 24");
+}
+
+TEST_F(StatisticsWindowTest, CellsAndTheNextStepSayTheFiguresInWords) {
+    StatisticsWindow window(store_);
+    const ValueGrid& grid = *window.Grid();
+    // Over each value's last attempts: 13 missed 6 of 18, 1 always hit but seen too little to be
+    // mastered, 2 seen too little to judge, 0 never seen.
+    EXPECT_EQ(grid.CellText(13), "1101: 3000 ms, 67%, weak");
+    EXPECT_EQ(grid.CellText(1), "0001: 300 ms, 100%, learning");
+    EXPECT_EQ(grid.CellText(2), "0010: 100%");
+    EXPECT_EQ(grid.CellText(0), "0000: not enough data");
+    EXPECT_EQ(window.NextLabel()->text(), "Next: 1101, 3000 ms, 33% read as B");
+
+    // A screen reader finds the grid as a table of the same sixteen texts.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.Grid());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    ASSERT_EQ(table->childCount(), 16);
+    QAccessibleInterface* cell = table->child(13);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "1101: 3000 ms, 67%, weak");
+    EXPECT_EQ(table->indexOfChild(cell), 13);
+    EXPECT_EQ(cell->parent(), table);
+    EXPECT_FALSE(window.Chart()->accessibleDescription().isEmpty()) << "the scores in words";
+
+    // A looser target: 13 is no longer weak, only learning (18 attempts are too few to master).
+    window.TargetMsBox()->setValue(3000);
+    window.TargetAccuracyBox()->setValue(60);
+    EXPECT_EQ(grid.CellText(13), "1101: 3000 ms, 67%, learning");
+}
+
+TEST_F(StatisticsWindowTest, ReadingChartPlacesDaysOnADateAxis) {
+    learning::qt::ReadingChart chart;
+    chart.resize(480, 160);
+    // Three days with figures around a day without one (no game read every value).
+    chart.SetDays({{20'000, 2, 900}, {20'001, 1, -1}, {20'003, 3, 630}, {20'004, 1, 630}});
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    const QImage image = Image(chart);
+    for (std::size_t i : {0u, 2u, 3u})
+        EXPECT_EQ(image.pixelColor(chart.DayPointAt(i).toPoint()),
+                  learning::qt::ReadingChart::kReadingColour)
+            << "day " << i;
+    const double step = chart.DayPointAt(3).x() - chart.DayPointAt(2).x();
+    EXPECT_NEAR(chart.DayPointAt(2).x() - chart.DayPointAt(0).x(), 3 * step, 1.0)
+        << "days apart by the calendar, not by their number";
+    EXPECT_GT(chart.DayPointAt(2).y(), chart.DayPointAt(0).y()) << "faster is lower";
+    EXPECT_EQ(chart.DayPointAt(2).y(), chart.DayPointAt(3).y());
+    const QString summary = chart.accessibleDescription();
+    EXPECT_EQ(summary.count(" ms"), 3) << summary.toStdString();
+
+    // A single day is drawn too.
+    chart.SetDays({{20'000, 1, 800}});
+    const QImage single = Image(chart);
+    EXPECT_EQ(single.pixelColor(chart.DayPointAt(0).toPoint()),
+              learning::qt::ReadingChart::kReadingColour);
+}
+
+TEST_F(StatisticsWindowTest, ExportSaysSuccessApartFromTheProblemsRed) {
+    StatisticsWindow window(store_);
+    window.ExportTo(QString::fromStdString((dir_ / "games.csv").string()));
+    EXPECT_TRUE(fs::exists(dir_ / "games-values.csv"));
+    EXPECT_TRUE(window.NoticeLabel()->text().startsWith("Exported the games to"))
+        << window.NoticeLabel()->text().toStdString();
+    EXPECT_EQ(window.ProblemLabel()->text(), "");
+    EXPECT_FALSE(window.NoticeLabel()->styleSheet().contains("#b00000"));
+
+    window.ExportTo(QString::fromStdString((dir_ / "missing" / "games.csv").string()));
+    EXPECT_EQ(window.NoticeLabel()->text(), "") << "the earlier success is not left standing";
+    EXPECT_TRUE(window.ProblemLabel()->text().startsWith("The export could not be written"))
+        << window.ProblemLabel()->text().toStdString();
 }
 
 TEST_F(StatisticsWindowTest, SaysWhatFailed) {

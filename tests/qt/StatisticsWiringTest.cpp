@@ -3,6 +3,9 @@
 // keyboard stays with the game and no window is raised or activated.
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <memory>
 #include <vector>
@@ -113,6 +116,36 @@ TEST_F(StatisticsWiring, AnOpenStatisticsWindowIsRefreshedButNeverRaised) {
     SetColumn(Form(), 0, {12});
     Type('C');
     EXPECT_EQ(Form().State.Score, 1);
+}
+
+TEST_F(StatisticsWiring, OpenedDuringAGameItLeavesTheKeyboardWithTheGameAndStaysOnTheScreen) {
+    Form().mnStart.Click();
+    ExpectTheGameHasTheKeyboard();
+    Form().mnStats.Click();
+    QWidget* window = statistics_->Viewer().Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(50);
+    ExpectTheGameHasTheKeyboard();
+    SetColumn(Form(), 0, {12});
+    Type('C');
+    EXPECT_EQ(Form().State.Score, 1) << "the answer reached the game";
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << "screen " << screen.width() << "x" << screen.height() << ", window "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+}
+
+TEST_F(StatisticsWiring, OpenedBetweenGamesItTakesTheKeyboardAndEscClosesIt) {
+    Form().mnStats.Click();
+    QPointer<QWidget> window = statistics_->Viewer().Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.data(),
+        Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
 }
 
 // The close writes a game it cut short, before the window is gone.

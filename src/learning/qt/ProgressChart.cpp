@@ -8,7 +8,7 @@
 namespace learning::qt {
 
 namespace {
-constexpr double kLeftMargin = 48, kRightMargin = 56, kTopMargin = 24, kBottomMargin = 26;
+constexpr double kLeftMargin = 48, kRightMargin = 16, kTopMargin = 24, kBottomMargin = 26;
 constexpr double kPointRadius = 4.5;
 
 // A round step for an axis that spans `range` in about five parts.
@@ -41,27 +41,27 @@ void DrawLevelMark(QPainter& painter, QPointF at, std::int32_t level) {
 
 const QColor ProgressChart::kScoreColour{20, 70, 200};
 const QColor ProgressChart::kTrendColour{230, 120, 0};
-const QColor ProgressChart::kReadingColour{0, 150, 60};
 
 ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(560, 210);
+    setMinimumSize(420, 180);
 }
 
 void ProgressChart::SetGames(std::vector<GamePoint> games) {
+    QStringList scores;
+    for (const GamePoint& game : games) scores << QString::number(game.score);
+    setAccessibleName(tr("Scores of the last %n game(s)", nullptr, static_cast<int>(games.size())));
+    setAccessibleDescription(games.empty() ? tr("No games yet.")
+                                           : tr("Oldest first: %1").arg(scores.join(", ")));
     games_ = std::move(games);
     minScore_ = 0;
     maxScore_ = 10;
-    maxReadingMs_ = 1000;
     for (const GamePoint& game : games_) {
         minScore_ = std::min<double>(minScore_, game.score);
         maxScore_ = std::max<double>(maxScore_, game.score);
-        maxReadingMs_ = std::max<double>(maxReadingMs_, game.medianMs);
     }
     const double scoreStep = NiceStep(maxScore_ - minScore_);
     minScore_ = std::floor(minScore_ / scoreStep) * scoreStep;
     maxScore_ = std::ceil(maxScore_ / scoreStep) * scoreStep;
-    const double readingStep = NiceStep(maxReadingMs_);
-    maxReadingMs_ = std::ceil(maxReadingMs_ / readingStep) * readingStep;
     update();
 }
 
@@ -81,11 +81,6 @@ double ProgressChart::ScoreY(double score) const {
     return area.bottom() - area.height() * (score - minScore_) / (maxScore_ - minScore_);
 }
 
-double ProgressChart::ReadingY(double ms) const {
-    const QRectF area = PlotArea();
-    return area.bottom() - area.height() * ms / maxReadingMs_;
-}
-
 QPointF ProgressChart::ScorePoint(std::size_t index) const {
     return {X(index), ScoreY(games_.at(index).score)};
 }
@@ -98,7 +93,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
     small.setPointSizeF(font().pointSizeF() * 0.85);
     painter.setFont(small);
 
-    // Axes with their scales: score on the left, reading time on the right.
+    // The score's axis with its scale.
     painter.setPen(QColor(225, 225, 225));
     const double scoreStep = NiceStep(maxScore_ - minScore_);
     for (double s = minScore_; s <= maxScore_ + 1e-9; s += scoreStep) {
@@ -109,36 +104,17 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(QRectF(0, y - 8, kLeftMargin - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(s));
     }
-    const double readingStep = NiceStep(maxReadingMs_);
-    painter.setPen(kReadingColour);
-    for (double ms = 0; ms <= maxReadingMs_ + 1e-9; ms += readingStep) {
-        const double y = ReadingY(ms);
-        painter.drawText(QRectF(area.right() + 6, y - 8, kRightMargin - 6, 16),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(ms));
-    }
     painter.setPen(Qt::black);
     painter.drawRect(area);
     painter.setPen(kScoreColour);
-    painter.drawText(QRectF(0, 2, width() / 2.0, kTopMargin - 4), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(0, 2, width(), kTopMargin - 4), Qt::AlignLeft | Qt::AlignVCenter,
                      tr("score (point: level 1 ● 2 ■ 3 ▲)"));
-    painter.setPen(kReadingColour);
-    painter.drawText(QRectF(width() / 2.0, 2, width() / 2.0, kTopMargin - 4),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("median reading time (ms) - - -"));
     painter.setPen(Qt::black);
     painter.drawText(
         QRectF(area.left(), area.bottom() + 4, area.width(), kBottomMargin - 4), Qt::AlignCenter,
         tr("the last %n game(s), oldest on the left", nullptr, static_cast<int>(games_.size())));
     if (games_.empty())
         return;
-
-    // Reading time per game, on the right-hand axis.
-    QPolygonF reading;
-    for (std::size_t i = 0; i < games_.size(); ++i) {
-        if (games_[i].medianMs >= 0)
-            reading << QPointF(X(i), ReadingY(games_[i].medianMs));
-    }
-    painter.setPen(QPen(kReadingColour, 2, Qt::DashLine));
-    painter.drawPolyline(reading);
 
     // The trend: a least-squares line through the scores.
     const double n = static_cast<double>(games_.size());

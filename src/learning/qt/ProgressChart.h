@@ -10,8 +10,8 @@
 namespace learning::qt {
 
 // The latest games from left to right: the score as a line whose points take the shape of the
-// level reached (circle, square, triangle), a straight trend line through the scores, and each
-// game's median reading time as a dashed line against a second axis on the right.
+// level reached (circle, square, triangle) and a straight trend line through the scores. A screen
+// reader reads the scores as its description.
 class ProgressChart : public QWidget {
     Q_OBJECT
 
@@ -27,7 +27,6 @@ class ProgressChart : public QWidget {
 
     static const QColor kScoreColour;
     static const QColor kTrendColour;
-    static const QColor kReadingColour;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,10 +34,9 @@ class ProgressChart : public QWidget {
   private:
     double X(std::size_t index) const;
     double ScoreY(double score) const;
-    double ReadingY(double ms) const;
 
     std::vector<GamePoint> games_;
-    double minScore_ = 0, maxScore_ = 1, maxReadingMs_ = 1;
+    double minScore_ = 0, maxScore_ = 1;
 };
 
 }  // namespace learning::qt

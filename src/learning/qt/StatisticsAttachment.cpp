@@ -31,7 +31,8 @@ StatisticsAttachment::StatisticsAttachment(const nbx::Clock& clock, std::string 
 }
 
 void StatisticsAttachment::ShowWindow() {
-    viewer_.Show(QApplication::activeWindow());
+    // During a game the keyboard stays with it: answers must keep reaching the game.
+    viewer_.Show(QApplication::activeWindow(), !session_.GetRecorder().Recording());
 }
 
 }  // namespace learning::qt

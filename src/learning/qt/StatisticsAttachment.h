@@ -26,7 +26,8 @@ class StatisticsAttachment {
     game::GameObserver& Observer() { return session_.Observer(); }
     // Writes every finished game still queued, now.
     void Flush() { session_.Flush(); }
-    // Opens the statistics window beside the active window.
+    // Opens the statistics window beside the active window; during a game it leaves the keyboard
+    // with the game.
     void ShowWindow();
 
     Session& GetSession() { return session_; }

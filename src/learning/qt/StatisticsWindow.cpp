@@ -10,9 +10,12 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/SecondaryWindows.h"
 #include "platform/qt/WindowPlacement.h"
@@ -27,6 +30,10 @@ QLabel* PlainLabel(QWidget* parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// How long after being shown without the keyboard an activation still counts as the platform's,
+// not the player's.
+constexpr int kKeepKeyboardMs = 500;
 
 // The name of the per-value file that goes with the games file `path`.
 QString ValuesFileFor(const QString& path) {
@@ -60,6 +67,21 @@ class HideDatabaseFiles : public QSortFilterProxyModel {
     }
 };
 
+// Moves and shrinks a shown window until its frame lies on its screen's available area: the
+// frame is known only once the window is shown.
+void FitOnScreen(QWidget& window) {
+    if (window.screen() == nullptr)
+        return;
+    const QRect available = window.screen()->availableGeometry();
+    if (available.contains(window.frameGeometry()))
+        return;
+    const QSize frameExtra = window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(available.size() - frameExtra));
+    const QRect frame = window.frameGeometry();
+    window.move(std::clamp(frame.x(), available.left(), available.right() + 1 - frame.width()),
+                std::clamp(frame.y(), available.top(), available.bottom() + 1 - frame.height()));
+}
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> backlog,
@@ -69,65 +91,142 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
       backlog_(std::move(backlog)),
       grid_(new ValueGrid),
       chart_(new ProgressChart),
+      reading_(new ReadingChart),
+      next_(PlainLabel(this)),
+      targetMs_(new QSpinBox),
+      targetAccuracy_(new QSpinBox),
       confusions_(PlainLabel(this)),
       totals_(PlainLabel(this)),
       problem_(PlainLabel(this)),
+      notice_(PlainLabel(this)),
       export_(new QPushButton(tr("Export CSV..."))),
       reset_(new QPushButton(tr("Reset..."))) {
     setWindowTitle(tr("Statistics") + QStringLiteral(" - Nibblox"));
     setAttribute(Qt::WA_DeleteOnClose);
     problem_->setStyleSheet(QStringLiteral("color: #b00000"));
     problem_->setWordWrap(true);
+    notice_->setWordWrap(true);
+    next_->setWordWrap(true);
 
-    auto* gridBox = new QGroupBox(
-        tr("Reading time per value (median of the last %1 hits)").arg(kRecentHitsPerValue));
+    auto* gridBox = new QGroupBox(tr("Per value, over its last %1 attempts").arg(kRecentAttempts));
     auto* gridLayout = new QVBoxLayout(gridBox);
     gridLayout->addWidget(grid_);
+    gridLayout->addWidget(next_);
+    // The mastery target: a median at most this long and an accuracy at least this high over a
+    // value's last attempts.
+    targetMs_->setRange(100, 5000);
+    targetMs_->setSingleStep(50);
+    targetMs_->setSuffix(tr(" ms"));
+    targetMs_->setValue(target_.medianMs);
+    targetMs_->setAccessibleName(tr("Mastered at a median of at most"));
+    targetAccuracy_->setRange(50, 100);
+    targetAccuracy_->setSuffix(tr("%"));
+    targetAccuracy_->setValue(qRound(target_.accuracy * 100));
+    targetAccuracy_->setAccessibleName(tr("and an accuracy of at least"));
+    auto* targetRow = new QHBoxLayout;
+    targetRow->addWidget(
+        new QLabel(tr("Mastered over the last %1 attempts at:").arg(target_.attempts)));
+    targetRow->addWidget(targetMs_);
+    targetRow->addWidget(targetAccuracy_);
+    targetRow->addStretch(1);
+    gridLayout->addLayout(targetRow);
 
-    auto* confusionBox = new QGroupBox(tr("Most frequent confusions"));
+    auto* confusionBox = new QGroupBox(tr("Confusions"));
     (new QVBoxLayout(confusionBox))->addWidget(confusions_);
     auto* totalsBox = new QGroupBox(tr("Totals"));
     (new QVBoxLayout(totalsBox))->addWidget(totals_);
-    auto* side = new QVBoxLayout;
-    side->addWidget(confusionBox, 1);
-    side->addWidget(totalsBox, 1);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(gridBox);
-    top->addLayout(side, 1);
+    // One column of boxes, so that the window is never much wider than the grid.
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(confusionBox, 1);
+    figures->addWidget(totalsBox, 1);
 
     auto* chartBox = new QGroupBox(tr("Progress"));
-    (new QVBoxLayout(chartBox))->addWidget(chart_);
+    auto* charts = new QVBoxLayout(chartBox);
+    charts->addWidget(reading_, 1);
+    charts->addWidget(chart_, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(problem_, 1);
+    auto* messages = new QVBoxLayout;
+    messages->addWidget(problem_);
+    messages->addWidget(notice_);
+    buttons->addLayout(messages, 1);
     buttons->addWidget(export_);
     buttons->addWidget(reset_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    // Everything scrolls inside the window, which may then be smaller than its content.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(gridBox);
+    layout->addLayout(figures);
     layout->addWidget(chartBox, 1);
     layout->addLayout(buttons);
+    content_ = content;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
+    auto retarget = [this] {
+        target_.medianMs = targetMs_->value();
+        target_.accuracy = targetAccuracy_->value() / 100.0;
+        Refresh();
+    };
+    connect(targetMs_, &QSpinBox::valueChanged, this, retarget);
+    connect(targetAccuracy_, &QSpinBox::valueChanged, this, retarget);
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(reset_, &QPushButton::clicked, this, [this] { ResetAll(); });
     Refresh();
 }
 
+QSize StatisticsWindow::WholeSize() const {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The hint leaves out a little of what wrapped labels take once laid out: two lines spare.
+    content_->ensurePolished();
+    return content_->sizeHint().expandedTo(content_->minimumSizeHint()) +
+           QSize(scrollBar, scrollBar + 2 * fontMetrics().height());
+}
+
+void StatisticsWindow::KeepKeyboardWith(QWidget* active, QWidget* focus) {
+    returnTo_ = active;
+    returnFocus_ = focus;
+    QTimer::singleShot(kKeepKeyboardMs, this, [this] { returnTo_.clear(); });
+}
+
+bool StatisticsWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && returnTo_ != nullptr) {
+        // Activated as it was shown, not by the player: the keyboard goes back, once the
+        // activation is over.
+        QTimer::singleShot(0, returnTo_, [active = returnTo_, focus = returnFocus_] {
+            if (active == nullptr)
+                return;
+            QApplication::setActiveWindow(active);
+            if (focus != nullptr)
+                focus->setFocus(Qt::ActiveWindowFocusReason);
+        });
+        returnTo_.clear();
+    }
+    return QWidget::event(event);
+}
+
 void StatisticsWindow::Refresh() {
     Summary summary;
     // Figures that cannot be read now are not zeros: those shown before stay, with the problem.
-    if (!store_.Load(summary) && shownOnce_) {
+    if (!store_.Load(summary, target_) && shownOnce_) {
         ShowProblem();
         return;
     }
     shownOnce_ = true;
     grid_->SetFigures(summary.values);
     chart_->SetGames(summary.recentGames);
+    reading_->SetDays(summary.days);
+    next_->setText(DescribeNext(summary));
 
     QStringList lines;
     for (const Confusion& confusion : summary.confusions) lines << Describe(confusion);
-    confusions_->setText(lines.isEmpty() ? tr("No confusions yet.") : lines.join('\n'));
+    confusions_->setText(lines.isEmpty() ? tr("None with enough evidence yet.") : lines.join('\n'));
 
     const Totals& totals = summary.totals;
     totals_->setText(tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
@@ -142,6 +241,7 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
     QStringList problems;
     if (!extra.isEmpty())
         problems << extra;
+    notice_->clear();
     if (store_.LastError().Failed())
         problems << Describe(store_.LastError());
     if (backlog_) {
@@ -155,9 +255,32 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
 }
 
 QString StatisticsWindow::Describe(const Confusion& confusion) {
-    return tr("%1 read as %2 (%nx)", nullptr, static_cast<int>(confusion.count))
+    return tr("%1 read as %2: %3% of %4")
         .arg(QString::fromStdString(confusion.intended.Binary()),
-             QString(QChar::fromLatin1(confusion.typed.HexDigit())));
+             QString(QChar::fromLatin1(confusion.typed.HexDigit())))
+        .arg(qRound(confusion.Rate() * 100))
+        .arg(confusion.attempts);
+}
+
+QString StatisticsWindow::DescribeNext(const Summary& summary) {
+    if (!summary.next)
+        return {};
+    const game::Value value = *summary.next;
+    const ValueFigures& figures = summary.values[static_cast<std::size_t>(value.Number())];
+    QStringList parts{QString::fromStdString(value.Binary())};
+    if (figures.Enough())
+        parts << tr("%1 ms").arg(figures.medianMs);
+    // Its most frequent confusion, else its accuracy.
+    const auto confusion =
+        std::find_if(summary.confusions.begin(), summary.confusions.end(),
+                     [value](const Confusion& c) { return c.intended == value; });
+    if (confusion != summary.confusions.end())
+        parts << tr("%1% read as %2")
+                     .arg(qRound(confusion->Rate() * 100))
+                     .arg(QChar::fromLatin1(confusion->typed.HexDigit()));
+    else
+        parts << tr("%1% right").arg(qRound(figures.Accuracy() * 100));
+    return tr("Next: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 QString StatisticsWindow::Describe(const StoreError& error) {
@@ -220,6 +343,10 @@ void StatisticsWindow::ExportCsv() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString games = dialog.selectedFiles().constFirst();
+    ExportTo(games);
+}
+
+void StatisticsWindow::ExportTo(const QString& games) {
     const QString values = ValuesFileFor(games);
     // The dialog asked about the games file only.
     if (QFileInfo::exists(values) &&
@@ -232,7 +359,8 @@ void StatisticsWindow::ExportCsv() {
         ShowProblem();
         return;
     }
-    ShowProblem(tr("Exported the games to %1 and the values to %2.").arg(games, values));
+    ShowProblem();
+    notice_->setText(tr("Exported the games to %1 and the values to %2.").arg(games, values));
 }
 
 void StatisticsWindow::ResetAll() {
@@ -253,24 +381,34 @@ StatisticsViewer::~StatisticsViewer() {
     delete window_.data();
 }
 
-void StatisticsViewer::Show(QWidget* beside) {
+void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, backlog_);
         window_->adjustSize();
         nbx::qt::CloseWithKeys(*window_);
         const bool placeKept = nbx::qt::KeepPlace(*window_, QStringLiteral("Statistics"));
-        if (!placeKept && beside != nullptr && beside->screen() != nullptr) {
-            // Beside the game window, never over it while the screen has room.
-            const QRect game = beside->frameGeometry();
-            const QRect placed = nbx::qt::PlaceBeside(game, game, window_->size(),
-                                                      beside->screen()->availableGeometry());
+        QScreen* screen = beside != nullptr ? beside->screen() : QApplication::primaryScreen();
+        if (!placeKept && screen != nullptr) {
+            // Beside the game window, never over it while the screen has room; never larger
+            // than the screen, the content scrolling instead.
+            const QRect available = screen->availableGeometry();
+            const QRect game = beside != nullptr ? beside->frameGeometry()
+                                                 : QRect(available.topLeft(), QSize(0, 0));
+            const QRect placed = nbx::qt::PlaceBeside(
+                game, game, window_->WholeSize().boundedTo(available.size()), available);
             window_->resize(placed.size());
             window_->move(placed.topLeft());
         }
     } else {
         window_->Refresh();
     }
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
+    if (!takeFocus)
+        window_->KeepKeyboardWith(QApplication::activeWindow(), QApplication::focusWidget());
     window_->show();
+    FitOnScreen(*window_);
+    if (!takeFocus)
+        return;
     window_->raise();
     window_->activateWindow();
 }

@@ -3,21 +3,25 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <functional>
 #include <string>
 
 #include "ProgressChart.h"
+#include "ReadingChart.h"
 #include "ValueGrid.h"
 #include "learning/Session.h"
 #include "learning/Store.h"
 
 namespace learning::qt {
 
-// What the player is learning: reading time per value on the keypad's grid, the most frequent
-// confusions, the latest games as a chart and the totals, with export and reset. It reads the
-// store each time it is refreshed and says so when the store fails. Every text the player reads
-// about the statistics is worded here, in the player's language.
+// What the player is learning: recent reading time, accuracy and mastery per value on the
+// keypad's grid, the value to practise next, the confusions with enough evidence, the latest
+// games' scores, reading time per day and the totals, with export and reset. It reads the store
+// each time it is refreshed and says so when the store fails. Its content scrolls rather than
+// leave a small screen. Every text the player reads about the statistics is
+// worded here, in the player's language.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
@@ -29,8 +33,10 @@ class StatisticsWindow : public QWidget {
     // Reads the store again and shows what it holds, or what went wrong.
     void Refresh();
 
-    // "1101 read as B (7x)".
+    // "1101 read as B: 28% of 130".
     static QString Describe(const Confusion& confusion);
+    // "Next: 1101, 1202 ms, 28% read as B"; empty without a value to practise.
+    static QString DescribeNext(const Summary& summary);
     // What failed in the store, and why; empty when nothing did.
     static QString Describe(const StoreError& error);
     // How many finished games are not saved yet, and why; empty when none waits.
@@ -38,11 +44,31 @@ class StatisticsWindow : public QWidget {
 
     ValueGrid* Grid() const { return grid_; }
     ProgressChart* Chart() const { return chart_; }
+    ReadingChart* Reading() const { return reading_; }
+    QLabel* NextLabel() const { return next_; }
+    QLabel* NoticeLabel() const { return notice_; }
+    // The mastery target, changed by the player for as long as the window is open.
+    QSpinBox* TargetMsBox() const { return targetMs_; }
+    QSpinBox* TargetAccuracyBox() const { return targetAccuracy_; }
     QLabel* ConfusionsLabel() const { return confusions_; }
     QLabel* TotalsLabel() const { return totals_; }
     QLabel* ProblemLabel() const { return problem_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* ResetButton() const { return reset_; }
+
+    // Exports the games to `games` and the per-value figures beside it ("<name>-values.csv"),
+    // and says how it went: a failure with the problems, a success apart from them.
+    void ExportTo(const QString& games);
+
+    // The size that shows everything without scrolling.
+    QSize WholeSize() const;
+
+    // For a short while after being shown, hands an activation back to `active` and `focus`:
+    // some platforms activate every window shown.
+    void KeepKeyboardWith(QWidget* active, QWidget* focus);
+
+  protected:
+    bool event(QEvent* event) override;
 
   private:
     void ExportCsv();
@@ -53,16 +79,26 @@ class StatisticsWindow : public QWidget {
     std::function<WriteBacklog()> backlog_;
     ValueGrid* grid_;
     ProgressChart* chart_;
+    ReadingChart* reading_;
+    QLabel* next_;
+    QSpinBox* targetMs_;
+    QSpinBox* targetAccuracy_;
+    MasteryTarget target_;
     QLabel* confusions_;
     QLabel* totals_;
     QLabel* problem_;
+    QLabel* notice_;  // what went well, not in the problems' red
     QPushButton* export_;
     QPushButton* reset_;
     bool shownOnce_ = false;  // figures read from the store are on show
+    QWidget* content_ = nullptr;
+    QPointer<QWidget> returnTo_;
+    QPointer<QWidget> returnFocus_;
 };
 
-// The window as the game's menu reaches it: opened beside the game window, raised when open,
-// refreshed when a game has been written.
+// The window as the game's menu reaches it: opened beside the game window and entirely on its
+// screen, raised when open, refreshed when a game has been written. Opened while a game runs it
+// leaves the keyboard with the game.
 class StatisticsViewer {
   public:
     explicit StatisticsViewer(Store& store, std::function<WriteBacklog()> backlog = {})
@@ -71,8 +107,9 @@ class StatisticsViewer {
     StatisticsViewer(const StatisticsViewer&) = delete;
     StatisticsViewer& operator=(const StatisticsViewer&) = delete;
 
-    // Opens the window (or raises it) beside `beside` when given.
-    void Show(QWidget* beside);
+    // Opens the window (or raises it) beside `beside` when given; it takes the keyboard only
+    // when `takeFocus`.
+    void Show(QWidget* beside, bool takeFocus = true);
     // Refreshes the window if it is open.
     void Refresh();
     StatisticsWindow* Window() const { return window_; }

@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ValueGridAccessibility.h"
+
 namespace learning::qt {
 
 namespace {
 constexpr int kCellWidth = 92;
-constexpr int kCellHeight = 62;
+constexpr int kCellHeight = 70;
 constexpr int kGap = 4;
 constexpr int kLegendHeight = 36;
 // Below this spread the scale is widened, so that near-equal times do not look far apart.
@@ -17,6 +19,8 @@ constexpr std::int32_t kMinSpreadMs = 400;
 const QColor ValueGrid::kNotEnoughData{200, 200, 200};
 
 ValueGrid::ValueGrid(QWidget* parent) : QWidget(parent) {
+    InstallValueGridAccessibility();
+    setAccessibleName(tr("Values"));
     setMinimumSize(4 * kCellWidth + 3 * kGap, 4 * kCellHeight + 3 * kGap + kLegendHeight);
 }
 
@@ -31,6 +35,7 @@ void ValueGrid::SetFigures(const std::array<ValueFigures, game::Value::kCount>& 
         slowest_ = any ? std::max(slowest_, figures.medianMs) : figures.medianMs;
         any = true;
     }
+    anyTimed_ = any;
     if (slowest_ - fastest_ < kMinSpreadMs) {
         const std::int32_t middle = (fastest_ + slowest_) / 2;
         fastest_ = std::max(0, middle - kMinSpreadMs / 2);
@@ -42,6 +47,35 @@ void ValueGrid::SetFigures(const std::array<ValueFigures, game::Value::kCount>& 
 QRect ValueGrid::CellRect(int value) const {
     return {(value % 4) * (kCellWidth + kGap), (value / 4) * (kCellHeight + kGap), kCellWidth,
             kCellHeight};
+}
+
+QString ValueGrid::Describe(Mastery mastery) {
+    switch (mastery) {
+        case Mastery::Unknown:
+            return {};
+        case Mastery::Weak:
+            return tr("weak");
+        case Mastery::Learning:
+            return tr("learning");
+        case Mastery::Mastered:
+            return tr("mastered");
+    }
+    return {};
+}
+
+QString ValueGrid::CellText(int value) const {
+    const ValueFigures& figures = values_.at(static_cast<std::size_t>(value));
+    QStringList parts;
+    if (figures.Enough())
+        parts << tr("%1 ms").arg(figures.medianMs);
+    if (figures.attempts > 0)
+        parts << tr("%1%").arg(qRound(figures.Accuracy() * 100));
+    if (const QString mastery = Describe(figures.mastery); !mastery.isEmpty())
+        parts << mastery;
+    if (parts.isEmpty())
+        parts << tr("not enough data");
+    return QString::fromStdString(game::ValueAt(value).Binary()) + QStringLiteral(": ") +
+           parts.join(QStringLiteral(", "));
 }
 
 QColor ValueGrid::ColourOf(std::int32_t medianMs) const {
@@ -70,19 +104,21 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
 
         painter.setPen(Qt::black);
         painter.setFont(digitsFont);
-        const QRect top = cell.adjusted(0, 2, 0, -cell.height() / 2);
+        const QRect top = cell.adjusted(0, 2, 0, -cell.height() * 2 / 3);
         painter.drawText(top, Qt::AlignCenter,
                          QString::fromStdString(game::ValueAt(value).Binary()));
         painter.setFont(smallFont);
-        const QRect bottom = cell.adjusted(2, cell.height() / 2, -2, -2);
-        const QString detail = figures.Enough()
-                                   ? tr("%1 ms").arg(figures.medianMs) + QStringLiteral("\n") +
-                                         tr("%n missed", nullptr, static_cast<int>(figures.misses))
-                                   : tr("not enough data");
+        const QRect bottom = cell.adjusted(2, cell.height() / 3, -2, -2);
+        // The cell's text without the value, one figure a line.
+        QString detail = CellText(value);
+        detail = detail.mid(detail.indexOf(QStringLiteral(": ")) + 2);
+        detail.replace(QStringLiteral(", "), QStringLiteral("\n"));
         painter.drawText(bottom, Qt::AlignCenter, detail);
     }
 
-    // The legend: the scale from the fastest to the slowest median shown.
+    // The legend: the scale from the fastest to the slowest median shown; none before any.
+    if (!anyTimed_)
+        return;
     const int top = 4 * (kCellHeight + kGap) + 4;
     const QRect bar(0, top, 4 * kCellWidth + 3 * kGap, 10);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());

@@ -8,8 +8,9 @@
 namespace learning::qt {
 
 // The sixteen values laid out like the keypad, each cell coloured from fast (green) to slow (red)
-// by its median reading time, with the median and the miss count; a value with too few hits is
-// drawn grey as "not enough data".
+// by its recent median reading time, with that median, its recent accuracy and how far it is
+// from mastery; a value with too few timed hits is drawn grey as "not enough data". A screen
+// reader reads it as a table of sixteen cells, each with the text CellText gives.
 class ValueGrid : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,10 @@ class ValueGrid : public QWidget {
     QRect CellRect(int value) const;
     // The colour of a reading time between the fastest and the slowest shown.
     QColor ColourOf(std::int32_t medianMs) const;
+    // What a cell says: "1101: 1202 ms, 72%, weak".
+    QString CellText(int value) const;
+    // "mastered", "learning", "weak", or empty when too little is known.
+    static QString Describe(Mastery mastery);
 
     static const QColor kNotEnoughData;
 
@@ -32,6 +37,7 @@ class ValueGrid : public QWidget {
     std::array<ValueFigures, game::Value::kCount> values_{};
     std::int32_t fastest_ = 0;
     std::int32_t slowest_ = 0;
+    bool anyTimed_ = false;
 };
 
 }  // namespace learning::qt

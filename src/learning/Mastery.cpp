@@ -1,0 +1,30 @@
+#include "Mastery.h"
+
+#include <algorithm>
+
+namespace learning {
+
+Mastery MasteryOf(int attempts, int hits, std::int32_t medianMs, const MasteryTarget& target) {
+    if (attempts < kMinSamples || attempts <= 0)
+        return Mastery::Unknown;
+    const double accuracy = static_cast<double>(hits) / attempts;
+    if (attempts >= target.attempts && medianMs >= 0 && medianMs <= target.medianMs &&
+        accuracy >= target.accuracy)
+        return Mastery::Mastered;
+    if (accuracy <= target.accuracy - 0.10 ||
+        (medianMs >= 0 && medianMs >= target.medianMs * 3 / 2))
+        return Mastery::Weak;
+    return Mastery::Learning;
+}
+
+double Weakness(const ValueFigures& figures, const MasteryTarget& target) {
+    double weakness = 0;
+    if (figures.medianMs > target.medianMs && target.medianMs > 0)
+        weakness += static_cast<double>(figures.medianMs - target.medianMs) / target.medianMs;
+    const double allowedMisses = std::max(1.0 - target.accuracy, 0.01);
+    if (figures.attempts > 0)
+        weakness += std::max(0.0, target.accuracy - figures.Accuracy()) / allowedMisses;
+    return weakness;
+}
+
+}  // namespace learning

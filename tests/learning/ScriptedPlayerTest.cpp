@@ -1,0 +1,235 @@
+// A scripted player with known habits plays whole games through the rules on the virtual clock,
+// watched by the recorder and written to the store: what the statistics say is compared with
+// what the player did. Values 0-7 are read in about 300 ms and 8-15 in about 1200 ms; 1101 is
+// typed as B 30% of the time and 0110 as 9 10% of the time, each slip retried at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "game/Rules.h"
+#include "learning/Recorder.h"
+#include "learning/Shorthand.h"
+#include "learning/Store.h"
+#include "platform/VirtualClock.h"
+#include "testing/FormRig.h"
+
+namespace {
+
+using namespace learning;
+using namespace shorthand;
+
+struct Slip {
+    int value;
+    int typed;
+    double chance;
+};
+
+struct Habits {
+    std::array<double, game::Value::kCount> readMs{};
+    std::vector<Slip> slips;
+};
+
+Habits Learner() {
+    Habits habits;
+    for (int v = 0; v < game::Value::kCount; ++v)
+        habits.readMs[static_cast<std::size_t>(v)] = v < 8 ? 300 : 1200;
+    habits.slips = {{13, 11, 0.30}, {6, 9, 0.10}};
+    return habits;
+}
+
+// What the player did: every attempt at each value, in order (true for a hit), and each slip.
+struct Truth {
+    std::array<std::vector<bool>, game::Value::kCount> attempts;
+    std::map<std::pair<int, int>, int> slips;
+    // Share of hits among the value's last `window` attempts.
+    double Accuracy(int value, int window) const {
+        const auto& all = attempts[static_cast<std::size_t>(value)];
+        const auto from =
+            all.size() > static_cast<std::size_t>(window) ? all.end() - window : all.begin();
+        return static_cast<double>(std::count(from, all.end(), true)) /
+               static_cast<double>(all.end() - from);
+    }
+};
+
+class ScriptedPlayer {
+  public:
+    explicit ScriptedPlayer(Store& store) : store_(store) {
+        recorder_.OnGameRecorded = [this](GameRecord&& game) { ASSERT_TRUE(store_.Save(game)); };
+        random_.Seed(20261217);
+    }
+
+    // Plays one game to its end, reading `speed` times as long as its habits say; the next
+    // game is played a day later.
+    void PlayGame(const Habits& habits, double speed) {
+        game::Start(g_);
+        recorder_.GameStarted(g_);
+        long long nextTick = clock_.NowMs() + g_.Interval;
+        while (g_.Running) {
+            if (!plan_)
+                Choose(habits, speed);
+            if (plan_ && plan_->atMs < nextTick) {
+                To(plan_->atMs);
+                Answer(habits, speed);
+                continue;
+            }
+            To(nextTick);
+            const game::Ticked ticked = game::Tick(g_, random_);
+            if (ticked.added) {
+                arrivedAt_[ticked.added->entry.serial] = clock_.NowMs();
+                recorder_.ValueAdded(*ticked.added, g_);
+            }
+            if (ticked.over)
+                recorder_.GameEnded(game::GameEnd::Over, g_);
+            nextTick = clock_.NowMs() + g_.Interval;
+        }
+        plan_.reset();
+        clock_.Advance(86'400'000);
+    }
+
+    Truth truth;
+
+  private:
+    struct Plan {
+        long long atMs;
+        int value;
+        bool retry;
+    };
+
+    void To(long long ms) { clock_.Advance(ms - clock_.NowMs()); }
+
+    // Reads the oldest value on the board, from when it arrived or from now if later.
+    void Choose(const Habits& habits, double speed, bool retry = false, int value = -1) {
+        if (value < 0) {
+            const game::Entry* oldest = nullptr;
+            for (int k = 0; k < g_.Level; ++k) {
+                const game::Column& column = g_.Columns[static_cast<std::size_t>(k)];
+                if (!column.Empty() && (oldest == nullptr || column[0].serial < oldest->serial))
+                    oldest = &column[0];
+            }
+            if (oldest == nullptr)
+                return;
+            value = oldest->value.Number();
+            const long long from = std::max<long long>(clock_.NowMs(), arrivedAt_[oldest->serial]);
+            plan_ = Plan{from + ReadMs(habits, speed, value), value, retry};
+            return;
+        }
+        plan_ = Plan{clock_.NowMs() + ReadMs(habits, speed, value), value, retry};
+    }
+
+    long long ReadMs(const Habits& habits, double speed, int value) {
+        std::uniform_real_distribution<double> jitter(0.9, 1.1);
+        return std::llround(habits.readMs[static_cast<std::size_t>(value)] * speed *
+                            jitter(player_));
+    }
+
+    void Answer(const Habits& habits, double speed) {
+        const Plan plan = *plan_;
+        plan_.reset();
+        int typed = plan.value;
+        std::uniform_real_distribution<double> chance(0.0, 1.0);
+        if (!plan.retry) {
+            for (const Slip& slip : habits.slips) {
+                if (slip.value == plan.value && chance(player_) < slip.chance)
+                    typed = slip.typed;
+            }
+        }
+        const game::Judged judged = game::Judge(g_, game::Answer::FromNumber(typed));
+        recorder_.AnswerJudged(judged, g_);
+        truth.attempts[static_cast<std::size_t>(plan.value)].push_back(typed == plan.value);
+        if (typed != plan.value) {
+            ++truth.slips[{plan.value, typed}];
+            Choose(habits, speed, true, plan.value);  // read it again and type it right
+        }
+    }
+
+    Store& store_;
+    nbx::VirtualClock clock_{1'800'000'000};
+    Recorder recorder_{clock_};
+    game::Game g_;
+    game::Random random_;
+    std::mt19937 player_{7};
+    std::map<std::uint32_t, long long> arrivedAt_;
+    std::optional<Plan> plan_;
+};
+
+class ScriptedPlayerTest : public ::testing::Test {
+  protected:
+    // The days' reading figures, oldest first.
+    std::vector<std::int32_t> DayFigures(const Summary& summary) {
+        std::vector<std::int32_t> figures;
+        for (const DayPoint& day : summary.days) {
+            EXPECT_GE(day.valueMeanMs, 0) << "day " << day.day;
+            figures.push_back(day.valueMeanMs);
+        }
+        return figures;
+    }
+
+    PrivateFolder folder_;
+    nbx::VirtualClock clock_{1'800'000'000};
+    Store store_{(folder_.Path() / kDatabaseFileName).string(), clock_};
+};
+
+TEST_F(ScriptedPlayerTest, ConfusionsAccuracyAndASteadyLineAreWhatThePlayerDid) {
+    ScriptedPlayer player(store_);
+    const Habits habits = Learner();
+    constexpr int kGames = 12;
+    for (int game = 0; game < kGames; ++game) player.PlayGame(habits, 1.0);
+
+    Summary summary;
+    ASSERT_TRUE(store_.Load(summary)) << store_.LastError().reason;
+    ASSERT_EQ(summary.totals.games, kGames);
+    ASSERT_GE(summary.totals.answers, 1500);
+
+    // Exactly the two slips made, the more frequent first, and no pair never made.
+    ASSERT_EQ(summary.confusions.size(), 2u);
+    EXPECT_EQ(summary.confusions[0].intended, V(13));
+    EXPECT_EQ(summary.confusions[0].typed, V(11));
+    EXPECT_EQ(summary.confusions[1].intended, V(6));
+    EXPECT_EQ(summary.confusions[1].typed, V(9));
+    for (const Confusion& confusion : summary.confusions)
+        EXPECT_TRUE(
+            player.truth.slips.contains({confusion.intended.Number(), confusion.typed.Number()}));
+
+    for (int value = 0; value < game::Value::kCount; ++value) {
+        SCOPED_TRACE(value);
+        const ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
+        // Every miss is charged to the value read, or to none when a game ended before the retry.
+        const auto& attempts = player.truth.attempts[static_cast<std::size_t>(value)];
+        const auto slips = std::count(attempts.begin(), attempts.end(), false);
+        EXPECT_LE(figures.allMisses, slips);
+        EXPECT_GE(figures.allMisses, slips - kGames);
+        EXPECT_EQ(figures.attempts, kRecentAttempts);
+        EXPECT_NEAR(figures.Accuracy(), player.truth.Accuracy(value, kRecentAttempts), 0.05);
+        const double readMs = habits.readMs[static_cast<std::size_t>(value)];
+        EXPECT_NEAR(figures.medianMs, readMs, readMs * 0.05);
+    }
+
+    // A player who does not change draws a level line.
+    const std::vector<std::int32_t> days = DayFigures(summary);
+    ASSERT_EQ(days.size(), static_cast<std::size_t>(kGames));
+    const auto [low, high] = std::minmax_element(days.begin(), days.end());
+    EXPECT_LE(*high, *low * 1.10) << "from " << *low << " to " << *high << " ms";
+    EXPECT_NEAR(days.front(), 750, 750 * 0.05) << "the mean of 300 and 1200 ms";
+}
+
+TEST_F(ScriptedPlayerTest, APlayerWhoGetsFasterDrawsAFallingLine) {
+    ScriptedPlayer player(store_);
+    constexpr int kGames = 8;
+    for (int game = 0; game < kGames; ++game)
+        player.PlayGame(Learner(), 1.0 - 0.3 * game / (kGames - 1));
+
+    Summary summary;
+    ASSERT_TRUE(store_.Load(summary));
+    const std::vector<std::int32_t> days = DayFigures(summary);
+    ASSERT_EQ(days.size(), static_cast<std::size_t>(kGames));
+    for (std::size_t i = 1; i < days.size(); ++i) EXPECT_LT(days[i], days[i - 1]) << "day " << i;
+    EXPECT_NEAR(days.back(), days.front() * 0.7, days.front() * 0.05);
+}
+
+}  // namespace
