@@ -23,6 +23,10 @@ class GameObserver {
     virtual void ValueAdded(const Placed& placed, const Game& g) = 0;
     // An answer was judged while the game ran.
     virtual void AnswerJudged(const Judged& judged, const Game& g) = 0;
+    // The running game was paused, or resumed: the time in between is no playing time. A watcher
+    // that times nothing may leave these alone.
+    virtual void GamePaused(const Game& /*g*/) {}
+    virtual void GameResumed(const Game& /*g*/) {}
     // The game stopped running; `g` is the game as it ended.
     virtual void GameEnded(GameEnd how, const Game& g) = 0;
 };

@@ -51,7 +51,24 @@ void Recorder::SettleMisses(std::optional<game::Value> value, long long shownSin
     pending_.clear();
 }
 
+void Recorder::GamePaused(const game::Game& /*g*/) {
+    if (recording_)
+        pausedAtMs_ = clock_.SteadyMs();
+}
+
+void Recorder::GameResumed(const game::Game& /*g*/) {
+    if (!recording_ || !pausedAtMs_)
+        return;
+    // A pause is no reading time: every moment kept moves on by the time the game stood still.
+    const long long paused = clock_.SteadyMs() - *pausedAtMs_;
+    pausedAtMs_.reset();
+    lastJudgedMs_ += paused;
+    for (Arrival& arrival : arrivals_) arrival.atMs += paused;
+    for (Pending& miss : pending_) miss.atMs += paused;
+}
+
 void Recorder::GameStarted(const game::Game& /*g*/) {
+    pausedAtMs_.reset();
     current_ = GameRecord{};
     current_.hits.reserve(kExpectedAnswers);
     current_.misses.reserve(kExpectedAnswers);

@@ -32,6 +32,8 @@ class Recorder : public game::GameObserver {
     void GameStarted(const game::Game& g) override;
     void ValueAdded(const game::Placed& placed, const game::Game& g) override;
     void AnswerJudged(const game::Judged& judged, const game::Game& g) override;
+    void GamePaused(const game::Game& g) override;
+    void GameResumed(const game::Game& g) override;
     void GameEnded(game::GameEnd how, const game::Game& g) override;
 
     // The game being recorded (empty between games).
@@ -60,9 +62,10 @@ class Recorder : public game::GameObserver {
     const nbx::Clock& clock_;
     bool recording_ = false;
     GameRecord current_;
-    std::vector<Arrival> arrivals_;  // the values on the board, at most a full board's worth
-    long long lastJudgedMs_ = 0;     // the previous judged answer, or the game's start
-    std::vector<Pending> pending_;   // misses since the last hit, not charged yet
+    std::vector<Arrival> arrivals_;        // the values on the board, at most a full board's worth
+    long long lastJudgedMs_ = 0;           // the previous judged answer, or the game's start
+    std::vector<Pending> pending_;         // misses since the last hit, not charged yet
+    std::optional<long long> pausedAtMs_;  // while the game is paused
 };
 
 }  // namespace learning

@@ -92,9 +92,14 @@ void TNibbloxForm::mnStartClick(nbx::Component& /*Sender*/) {
 
 void TNibbloxForm::mnPauseClick(nbx::Component& /*Sender*/) {
     // Resuming enables the timer again, which counts a whole interval down before the next tick.
-    if (!game::Resume(State) && !game::Pause(State))
+    const bool resumed = game::Resume(State);
+    if (!resumed && !game::Pause(State))
         return;
     ShowGame();
+    if (observer_ && resumed)
+        observer_->GameResumed(State);
+    else if (observer_)
+        observer_->GamePaused(State);
 }
 
 void TNibbloxForm::Timer1Timer(nbx::Component& /*Sender*/) {

@@ -223,3 +223,25 @@ TEST(Recorder, MedianTakesTheLowerMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pause is no reading time: a value shown before a minute's pause and answered 400 ms after it
+// was read in 400 ms, and a miss just before the pause is still retried by that hit.
+TEST(Recorder, TimeWhilePausedIsNoReadingTime) {
+    Rig rig;
+    rig.Start();
+    rig.Play({Add(1000, 0, 5), Judge(1500, Typed(7))});
+    rig.recorder.GamePaused(rig.g);
+    rig.clock.Advance(60'000);
+    rig.recorder.GameResumed(rig.g);
+    rig.Play({Judge(rig.clock.NowMs() + 400, Typed(5))});
+    rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
+    ASSERT_EQ(rig.games.size(), 1u);
+    ASSERT_EQ(rig.games[0].hits.size(), 1u);
+    EXPECT_EQ(rig.games[0].hits[0].readingMs, 400);
+    ASSERT_EQ(rig.games[0].misses.size(), 1u);
+    EXPECT_EQ(rig.games[0].misses[0].meant, V(5));
+}
+
+}  // namespace

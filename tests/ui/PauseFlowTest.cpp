@@ -118,3 +118,36 @@ TEST_F(PauseFlow, ClosingDuringAPauseRecordsTheGameAsUnfinished) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tells which of the game's events reached it, in order.
+class EventLog : public game::GameObserver {
+  public:
+    void GameStarted(const game::Game&) override { events.push_back("started"); }
+    void ValueAdded(const game::Placed&, const game::Game&) override {}
+    void AnswerJudged(const game::Judged&, const game::Game&) override {}
+    void GamePaused(const game::Game&) override { events.push_back("paused"); }
+    void GameResumed(const game::Game&) override { events.push_back("resumed"); }
+    void GameEnded(game::GameEnd, const game::Game&) override { events.push_back("ended"); }
+    std::vector<std::string> events;
+};
+
+// The statistics hear of a pause and its end, so that they can leave the time out.
+TEST_F(PauseFlow, ThePauseAndItsEndAreToldToTheWatcher) {
+    CreateForm();
+    EventLog log;
+    Form().SetObserver(&log);
+    Form().mnPause.Click();  // no game: nothing to tell
+    Form().mnStart.Click();
+    Form().mnPause.Click();
+    Form().mnPause.Click();
+    Form().mnPause.Click();
+    Form().mnStart.Click();
+    Form().SetObserver(nullptr);
+    const std::vector<std::string> expected{"started", "paused", "resumed",
+                                            "paused",  "ended",  "started"};
+    EXPECT_EQ(log.events, expected);
+}
+
+}  // namespace
