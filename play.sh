@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what playing needs and is missing, builds the game, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up and memory: a bare Qt window of the same size with a
 // menu bar and one label, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the engine's rules on a plain game: the tick and the judge on full three-column boards,
 // and a whole game with nobody answering. Prints figures only; nothing here is a test.
 #include <benchmark/benchmark.h>

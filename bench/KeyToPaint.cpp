@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from a typed key to the column repainted: the key goes through the window system to the
 // focused hidden edit, FormKeyPress judges it, the column's item leaves, and the column paints.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the statistics cost: a judged input with and without the recorder watching, and writing
 // one game of 1,000 answers to the database. Prints figures only; nothing here is a test.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long its window took to be mapped on the X server and the
 // program's peak resident memory shortly after.
 // Usage: bench_startup_probe TITLE PROGRAM   prints "<microseconds> <peak KiB>"

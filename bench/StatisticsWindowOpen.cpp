@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to open the statistics window on a database of 10,000 games: from the command to the
 // window painted, the database opened afresh each time; and reading the figures alone.
 // Usage: bench_statistics_window DATABASE   (generated on first use; kept for later runs)

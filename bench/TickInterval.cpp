@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How close the game timer's real ticks come to their interval: 100 ticks at 240 ms (the game's
 // fastest) through the game's timer service, and the same through a default (coarse) QTimer.
 #include <QCoreApplication>

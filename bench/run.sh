@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark on a virtual X server and prints the figures:
 #   start-up to the window shown and peak memory (VmHWM) of the game against a bare Qt window,
 #   several runs each, medians and ratios; the real tick intervals against 240 ms; the time from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each library gets an include root of its own that holds links to its public headers only, under
 # the folder name the code includes them by ("game/Rules.h"). A target thus reaches the
 # headers of what it links and nothing else: an include that runs up a layer fails to compile.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder: a Debian package of what `cmake --install` installs, under
 # /usr (the program in /usr/games), stripped of its debug symbols. dpkg-shlibdeps names the
 # libraries the program links (Qt 6 among them); the Qt plugin that opens an X11 window and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole life of the score file in one run: a file (or none, or a folder) is loaded, the run
 // inserts entries, another copy of the program may save meanwhile (or remove the file, or put
 // a folder in its place), and the save locks, reads again, merges and writes. Besides crashes,

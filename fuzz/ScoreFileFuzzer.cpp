@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the score file reader and to StrToIntDef. Besides crashes, hangs and
 // leaks it checks that whatever loads saves as the canonical 23-line file, and that this file
 // loads back to the same high score and ranking.

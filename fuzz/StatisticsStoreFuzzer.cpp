@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics database as the store meets it: the input is the whole database file (random,
 // or a real database mutated), opened, written, read, reset and exported by the store. Besides
 // crashes, hangs, leaks and undefined behaviour it checks that the store never loses the game it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by play.sh, test.sh and the other scripts: installs Debian packages only when they are
 # missing.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and fuzzes for the given seconds (default 60):
 #   scripts/fuzz.sh [SECONDS]                      five runs sharing the time: the score file
 #                                                  reader on small inputs, the reader on inputs up

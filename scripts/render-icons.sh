@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon data/icons/nibblox.svg into the PNG sizes that are installed
 # (data/icons/<size>.png). The PNGs are committed, so that building needs no SVG renderer; run
 # this after changing the SVG. Needs rsvg-convert (librsvg2-bin).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of a game in progress on a virtual X server: starts the game, clicks START,
 # lets values fall and answers a few, then captures the window.
 # Usage: scripts/screenshot.sh [OUTPUT.png]   (default docs/screenshot.png)

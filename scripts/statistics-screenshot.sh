@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays three scripted games on a virtual X server and saves a picture of the statistics window.
 # Usage: scripts/statistics-screenshot.sh [OUTPUT.png]   (default docs/statistics.png)
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fills the English catalogue: every Japanese source text gets its English text, every English
 one stands for itself. Run after `cmake --build --preset default --target update_translations`."""
 import sys

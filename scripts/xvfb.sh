@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the screenshot and benchmark scripts: starts a private virtual X server.
 # nibblox_start_xvfb WIDTHxHEIGHT WORKDIR starts Xvfb on $NIBBLOX_DISPLAY (or a random display),
 # points DISPLAY and a private XDG_RUNTIME_DIR under WORKDIR at it, and sets xvfb to its pid;

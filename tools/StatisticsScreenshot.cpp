@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays three games as a scripted player on the real window, then opens the statistics window
 // from the Game menu and saves a picture of it. The player reads some values more slowly than
 // others and reads 1101 as B five times. Time runs on a virtual clock, so the three games take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's colour legend, drawn from the table the columns are drawn with.
 #include <cstdio>
 

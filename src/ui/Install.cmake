@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install`: the program in bin/ (games/ under /usr), its help file in the data folder
 # where it looks for it, icons in the hicolor theme, a desktop entry and AppStream metadata named
 # by the application id, a manual page, and the licence and history in the documentation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window, in the order it happens. Quit, the close button, a termination signal, a
 // logout and the display going away all close the main window; the message loop then ends, and
 // the program entry destroys the window, which runs FormDestroy below (when the display goes away

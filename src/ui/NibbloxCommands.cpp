@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quit, About, Help and Statistics.
 #include "NibbloxUnit.h"
 #include "platform/Translate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column items: each value shows as its four binary digits on its own colour, or black on
 // silver when No Color is on; High Contrast picks readable digits and underlines 10 to 15.
 #include "NibbloxUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, the tick and the judge: each applies its rule to the game, shows the game, and tells
 // the statistics what happened.
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed characters and keypad clicks become answers during a game; between games the keypad
 // previews a value's binary digits, and the options can be switched.
 #include "NibbloxUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's design: every control's place, size, colours, fonts, captions and tab order,
 // in pixels at 96 dpi, and the menus.
 #include <QtGlobal>

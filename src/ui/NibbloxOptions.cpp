@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options the player keeps from one run to the next: read when the window is created, and
 // written to the settings each time one is chosen, so that a run that ends badly keeps them too.
 #include "NibbloxUnit.h"

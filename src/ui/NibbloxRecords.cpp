@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking at a game's end and on display, and the score file read at creation and written
 // at the close.
 #include <QtGlobal>

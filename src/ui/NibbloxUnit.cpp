@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "NibbloxUnit.h"
 
 TNibbloxForm::TNibbloxForm(nbx::Application& app)

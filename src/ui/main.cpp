@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the Nibblox window on the desktop.
 #include <QDir>
 #include <QIcon>

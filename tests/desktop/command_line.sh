@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line as a player meets it: each case runs the executable with its
 # arguments and environment and checks the exit status and what it printed.
 # Usage: command_line.sh PROGRAM

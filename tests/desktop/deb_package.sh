@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB`: lintian finds nothing, even at its pedantic and informational levels; the
 # package holds exactly the installed files under /usr, the game in /usr/games; its control
 # fields name the Qt 6 libraries, the Qt window-system plugins and the fonts; its changelog is of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install and package tests: the files an install puts under its prefix, and a
 # run of the installed program.
 

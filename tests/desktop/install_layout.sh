@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch prefix through DESTDIR: every file in its place and no other,
 # a desktop entry and AppStream metadata that validate without warnings, icons of the sizes their
 # folders name, a manual page mandoc finds no fault in and that tells every option, key, file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the recorder measures, on the virtual clock: reading times and the value each miss is
 // charged to.
 // The game is played by the rules themselves; the recorder hears their outcomes.

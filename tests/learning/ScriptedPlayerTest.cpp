@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted player with known habits plays whole games through the rules on the virtual clock,
 // watched by the recorder and written to the store: what the statistics say is compared with
 // what the player did. Values 0-7 are read in about 300 ms and 8-15 in about 1200 ms; 1101 is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics database: round trip, layout version, counting, and every way it can fail.
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its shipped data and the player's folder, on real private folders.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as an unlucky or hostile player may leave them: only a regular file of bounded size is
 // read, never waiting on it; a replacement keeps the former file's mode (and, as root, its owner)
 // and follows only the user's own links; names taken are never overwritten when a file is moved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file: where it lives, and that what is written is read by the next run.
 #include <gtest/gtest.h>
 

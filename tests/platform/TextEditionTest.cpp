@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which texts a desktop gets: the originals for Japanese and C/POSIX, English for the rest.
 #include <gtest/gtest.h>
 

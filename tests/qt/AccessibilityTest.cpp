@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window during a game: every control named, the scores,
 // time, face, status line and columns readable as values.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a column shows on screen: each item's background and its four digits.
 #include <QApplication>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt dialogs: plain text, tab stops, the input box's limit, and time going on behind them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every Japanese text of the game finds real glyphs in the fonts that show it: no empty boxes.
 #include <gtest/gtest.h>
 

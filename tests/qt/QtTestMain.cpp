@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt tests run on the offscreen platform unless told otherwise: no display is needed.
 #include <gtest/gtest.h>
 

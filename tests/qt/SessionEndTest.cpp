@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session ending without the player: signals, the session manager's save request before a
 // logout, a file-size limit, and the display going away. Each ends with the ranking saved.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What surrounds the handlers: the guard around routed events, termination signals, help.
 #include <QAction>
 #include <QApplication>

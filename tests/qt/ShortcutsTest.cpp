@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus' shortcuts on the real window: shown beside their items, never judged as answers;
 // Pause and Ctrl+P stop the game; the help and statistics windows close with Esc and Ctrl+W and
 // open where the player left them.

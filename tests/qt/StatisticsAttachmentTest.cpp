@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finished game is written from Qt's event loop, never inside the handler that ended it, not
 // even while that handler holds a dialog open; what is still queued is written by the flush when
 // the window closes, and by nothing else.

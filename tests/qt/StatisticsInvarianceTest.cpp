@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics watch the game and never change it: the same seeded games played with and
 // without a recorder look the same at every step, and what the recorder found left in the
 // columns at a game's end is what the columns hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window drawn offscreen from a fixed database: a few cells of the grid and what
 // they say, the charts' points and lines, the confusions and totals, and a store that fails.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics attached to the real window as the program attaches them, on the offscreen
 // platform: every finished game is written and an open statistics window is refreshed, while the
 // keyboard stays with the game and no window is raised or activated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The English catalogue reaches every text of the window, its menus, dialogs and messages; with
 // no catalogue (a Japanese desktop, or the C locale the tests run in) every text is the original.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and clicks on the real widgets reach the window's handlers.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the player sees it: size, caption, menus, and what lies where.
 #include <QAction>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help window goes: beside the game, and never over its columns.
 #include <gtest/gtest.h>
 

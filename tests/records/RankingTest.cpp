@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rank entry's text and the ranking as a list: where a score goes, what an insertion moves,
 // and what a game cut short leaves.
 #include <gtest/gtest.h>

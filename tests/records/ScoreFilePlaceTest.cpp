@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the score file is read and written: the choice from the situation, and the situation as
 // the file system has it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a column item is drawn: the value table and the calls DrawBinItem makes on its canvas.
 #include <string>
 #include <vector>

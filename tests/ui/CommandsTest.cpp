@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quit, About and Help, and the application's main window and message loop.
 #include "support/FormFixture.h"
 

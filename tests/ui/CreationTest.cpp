@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What creating the window sets up before any game: idle columns and the random source.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window shows of its game: the labels, the face, the status line and the column colours,
 // and the tick timer, whose countdown follows the game's interval and running state.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options the player chose are kept in the configuration file, never in the score file, and
 // read back when the next window is created.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game > Pause: the clock stops, the columns are covered, input does nothing, and Start or the
 // close end the pause as they end the game.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed characters, the keypad, the options and the focus that routes keys to FormKeyPress.
 #include <string>
 #include <vector>

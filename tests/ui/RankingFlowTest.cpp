@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking at a game's end and on display: the name prompt, the insertion, the ranking shown,
 // and a game cut short by the close.
 #include <optional>

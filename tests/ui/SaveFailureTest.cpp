@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that fails leaves the former file byte for byte and no temporary file behind, and the
 // failure is shown by the window's destruction. Tests run as root in CI, where permissions stop
 // nothing: the permission cases run in a child process that drops to an unprivileged user.

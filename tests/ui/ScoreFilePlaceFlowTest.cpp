@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installed program keeps the player's scores in the player's data folder, made on the first
 // save, and finds them at the next start; nothing is written beside the program.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Never lose a ranking: the score file as an unlucky or hostile player may leave it, loaded and
 // saved by the window. Whatever the file is, the run ends with its content kept (in place, or
 // moved aside with the player told where) or with the new content saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window reads the score file when it is created and writes it when it is destroyed.
 #include <filesystem>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run from start to close: a score file from an earlier run, a game played on the virtual
 // clock to its end, a name typed, the ranking shown, the window closed, the file compared.
 #include "support/Files.h"
