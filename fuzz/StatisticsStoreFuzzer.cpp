@@ -53,8 +53,8 @@ learning::GameRecord AGame() {
     game.score = 7;
     game.level = 2;
     game.playTimeMs = 60'000;
-    game.hits.push_back({game::ValueAt(5), 1, 800});
-    game.misses.push_back({game::Answer::FromNumber(3), {game::ValueAt(9)}});
+    game.hits.push_back({game::ValueAt(5), 1, 800, 1});
+    game.misses.push_back({game::Answer::FromNumber(3), {game::ValueAt(9)}, game::ValueAt(9), 0});
     return game;
 }
 
