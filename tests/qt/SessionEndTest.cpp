@@ -30,6 +30,20 @@
 
 namespace {
 
+// A child that ends by exit(), as the window system's binding does when the display goes, leaves
+// Qt and the font library allocated: the leak check of that exit would report them, and they
+// are no fault of the game.
+bool leakCheckOffAtExit = false;
+
+}  // namespace
+
+// LeakSanitizer's hook: no leak check at the exit of such a child.
+extern "C" int __lsan_is_turned_off() {
+    return leakCheckOffAtExit ? 1 : 0;
+}
+
+namespace {
+
 namespace fs = std::filesystem;
 
 // Nested event loops that QCoreApplication::exit() ended leave it set to end every loop to come;
@@ -111,6 +125,7 @@ TEST_F(SessionEndTest, TheDisplayGoingAwayUnderTheNamePromptSavesTheEntry) {
                 auto* edit = dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName);
                 if (edit != nullptr)
                     QTest::keyClicks(edit, c.typed);
+                leakCheckOffAtExit = true;
                 std::exit(0);  // as the binding does when the connection breaks
             });
             form_->mnStart.Click();
