@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "platform/TextEncoding.h"
 #include "records/RankEntry.h"
 #include "records/ScoreFile.h"
@@ -26,24 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
-// One folder for the whole fuzzing process, in memory where the system has such a folder.
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern =
-            (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-            "nibblox-cycle-XXXXXX";
-        Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder");
-        std::atexit([] { fs::remove_all(Folder()); });
-        return fs::path(pattern);
-    }();
-    return folder;
+    return fuzz::ScratchFolder("cycle");
 }
 
 void Put(const fs::path& path, const std::string& bytes) {

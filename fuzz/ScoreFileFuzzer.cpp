@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "platform/Conversions.h"
 #include "platform/TextEncoding.h"
 #include "records/RankEntry.h"
@@ -15,12 +16,7 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 // A text gives the same number whatever the default, or it gives the default; a number it gives
 // reads back from its decimal form.

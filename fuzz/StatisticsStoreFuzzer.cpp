@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "learning/Store.h"
 #include "platform/VirtualClock.h"
 
@@ -22,23 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern =
-            (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-            "nibblox-store-XXXXXX";
-        Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder");
-        std::atexit([] { fs::remove_all(Folder()); });
-        return fs::path(pattern);
-    }();
-    return folder;
+    return fuzz::ScratchFolder("store");
 }
 
 std::string ReadAll(const fs::path& path) {
