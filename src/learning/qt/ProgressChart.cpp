@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressChart.h"
 
+#include "ChartFrame.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -88,28 +90,13 @@ QPointF ProgressChart::ScorePoint(std::size_t index) const {
 
 void ProgressChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    StartChart(painter, rect(), font());
     const QRectF area = PlotArea();
-    QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.85);
-    painter.setFont(small);
-
     // The score's axis with its scale.
-    painter.setPen(QColor(225, 225, 225));
-    const double scoreStep = NiceStep(maxScore_ - minScore_);
-    for (double s = minScore_; s <= maxScore_ + 1e-9; s += scoreStep) {
-        const double y = ScoreY(s);
-        painter.setPen(QColor(225, 225, 225));
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(kScoreColour);
-        painter.drawText(QRectF(0, y - 8, kLeftMargin - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(s));
-    }
-    painter.setPen(Qt::black);
-    painter.drawRect(area);
-    painter.setPen(kScoreColour);
-    painter.drawText(QRectF(0, 2, width(), kTopMargin - 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("score (point: level 1 ● 2 ■ 3 ▲)"));
+    DrawValueAxis(
+        painter, area, kLeftMargin - 6, minScore_, maxScore_, NiceStep(maxScore_ - minScore_),
+        [this](double s) { return ScoreY(s); }, kScoreColour,
+        tr("score (point: level 1 ● 2 ■ 3 ▲)"), QRectF(0, 2, width(), kTopMargin - 4));
     painter.setPen(Qt::black);
     painter.drawText(
         QRectF(area.left(), area.bottom() + 4, area.width(), kBottomMargin - 4), Qt::AlignCenter,

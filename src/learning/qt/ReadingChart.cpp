@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadingChart.h"
 
+#include "ChartFrame.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
@@ -76,25 +78,12 @@ QPointF ReadingChart::DayPointAt(std::size_t index) const {
 
 void ReadingChart::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    StartChart(painter, rect(), font());
     const QRectF area = PlotArea();
-    QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.85);
-    painter.setFont(small);
-
-    for (double ms = 0; ms <= maxMs_ + 1e-9; ms += maxMs_ / 4) {
-        const double y = Y(ms);
-        painter.setPen(QColor(225, 225, 225));
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(kReadingColour);
-        painter.drawText(QRectF(0, y - 8, kLeftMargin - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(ms));
-    }
-    painter.setPen(Qt::black);
-    painter.drawRect(area);
-    painter.setPen(kReadingColour);
-    painter.drawText(QRectF(0, 2, width(), kTopMargin - 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("reading time per day (ms, mean of the values' medians)"));
+    DrawValueAxis(
+        painter, area, kLeftMargin - 6, 0, maxMs_, maxMs_ / 4, [this](double ms) { return Y(ms); },
+        kReadingColour, tr("reading time per day (ms, mean of the values' medians)"),
+        QRectF(0, 2, width(), kTopMargin - 4));
     painter.setPen(Qt::black);
     const QRectF dates(area.left(), area.bottom() + 2, area.width(), kBottomMargin - 2);
     if (days_.empty()) {
