@@ -3,6 +3,7 @@
 // something to say, by its X server going away, and run by root in a player's home. Each ends
 // with the ranking saved where the player will find it, and nothing made or changed elsewhere.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,21 +115,44 @@ std::string FirstValuesDrawn(long long seed, std::size_t count) {
     return digits;
 }
 
-// The X server goes away under a running game, and under the name prompt of a finished one with
-// a name typed: the game still runs its close and saves, the entry with the typed name too.
-TEST(DisplayLoss, TheGameAndTheNameTypedIntoThePromptAreSavedWhenTheXServerGoesAway) {
+// The games the statistics database in `folder` holds; -1 when it cannot be read.
+int GamesRecorded(const fs::path& folder) {
+    sqlite3* db = nullptr;
+    int games = -1;
+    if (sqlite3_open_v2((folder / "Nibblox.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM games", -1, &count, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW)
+            games = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return games;
+}
+
+// The X server goes away before a game, under a running game, and under the name prompt of a
+// finished one with a name typed: the game still runs its close and saves the ranking, the entry
+// with the typed name too, and the statistics of the game the loss cut short.
+TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGoesAway) {
     if (!PrivateDisplay::Available())
         GTEST_SKIP() << "needs Xvfb and xdotool";
-    struct Case {
-        const char* name;
-        bool untilThePrompt;
-        const char* saved;
-    };
     const std::string fakeTime = FakeTimeLibrary();
     if (fakeTime.empty())
         GTEST_SKIP() << "needs libfaketime";
-    for (const Case& c : {Case{"a game not started", false, "HighScore=7\r\nRank1Value=0000\r\n"},
-                          Case{"a name typed", true, "Rank1Value=0002\r\nRank1Name=Ann\r\n"}}) {
+    enum class Stage { BeforeAGame, InAGame, AtTheNamePrompt };
+    struct Case {
+        const char* name;
+        Stage stage;
+        const char* saved;
+        int games;  // in the statistics
+    };
+    for (const Case& c :
+         {Case{"before a game", Stage::BeforeAGame, "HighScore=7\r\nRank1Value=0000\r\n", -1},
+          Case{"in a game", Stage::InAGame, "Rank1Value=0002\r\nRank1Name=????\r\n", 1},
+          Case{"a name typed", Stage::AtTheNamePrompt, "Rank1Value=0002\r\nRank1Name=Ann\r\n",
+               1}}) {
         SCOPED_TRACE(c.name);
         const PrivateFolder folder;
         const fs::path& dir = folder.Path();
@@ -140,12 +164,14 @@ TEST(DisplayLoss, TheGameAndTheNameTypedIntoThePromptAreSavedWhenTheXServerGoesA
         auto game = StartBeside(dir, environment);
         const std::vector<std::string> windows = display.AwaitWindows(game->Pid(), 1, kStartLimit);
         ASSERT_EQ(windows.size(), 1u);
-        if (c.untilThePrompt) {
+        if (c.stage != Stage::BeforeAGame) {
             // Two hits for a place in the ranking: the first two values arrive 1.5 s and 3 s into
             // the game, and the column is full only after fifteen.
             display.Keys(windows[0], "ctrl+n");
             std::this_thread::sleep_for(6s);
             display.Type(windows[0], FirstValuesDrawn(kFrozenSeconds, 2));
+        }
+        if (c.stage == Stage::AtTheNamePrompt) {
             const std::vector<std::string> withPrompt = display.AwaitWindows(game->Pid(), 2, 60s);
             ASSERT_EQ(withPrompt.size(), 2u) << "no name prompt";
             const std::string prompt = withPrompt[0] == windows[0] ? withPrompt[1] : withPrompt[0];
@@ -157,6 +183,7 @@ TEST(DisplayLoss, TheGameAndTheNameTypedIntoThePromptAreSavedWhenTheXServerGoesA
         EXPECT_TRUE(WIFEXITED(*status));
         const std::string saved = ReadBytes(dir / "Nibblox.ini");
         EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+        EXPECT_EQ(GamesRecorded(dir), c.games);
     }
 }
 
