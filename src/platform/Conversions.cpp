@@ -104,9 +104,14 @@ std::string OneLine(std::string_view text) {
             line += ' ';
             continue;
         }
+        // Only a lead byte of those sequences can start one: others skip the search, which keeps
+        // a name of a megabyte quick to write.
+        const bool mayBreak = c == '\xC2' || c == '\xE2';
         const auto wide =
-            std::find_if(std::begin(kWideBreaks), std::end(kWideBreaks),
-                         [&](std::string_view b) { return text.substr(i).starts_with(b); });
+            !mayBreak
+                ? std::end(kWideBreaks)
+                : std::find_if(std::begin(kWideBreaks), std::end(kWideBreaks),
+                               [&](std::string_view b) { return text.substr(i).starts_with(b); });
         if (wide != std::end(kWideBreaks)) {
             line += ' ';
             i += wide->size() - 1;

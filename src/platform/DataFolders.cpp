@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFolders.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -58,9 +58,42 @@ std::string DataFilePath(const std::string& exeFolder, const std::string& fileNa
     return beside;
 }
 
+std::string HomeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home).toStdString();
+    const passwd* account = getpwuid(getuid());
+    if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] == '/')
+        return QDir::cleanPath(QString::fromLocal8Bit(account->pw_dir)).toStdString();
+    return "/";
+}
+
+std::string XdgFolder(const char* variable, const char* belowHome) {
+    const QString set = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(set))
+        return QDir::cleanPath(set).toStdString();
+    return QDir::cleanPath(ToQ(HomeFolder() + "/" + belowHome)).toStdString();
+}
+
+bool CanHoldFiles(const std::string& folder) {
+    QString path = QDir::cleanPath(QDir().absoluteFilePath(ToQ(folder)));
+    for (;;) {
+        const QFileInfo info(path);
+        if (info.exists())
+            return info.isDir() && access(path.toLocal8Bit().constData(), W_OK | X_OK) == 0;
+        const QString parent = info.path();
+        if (parent == path)
+            return false;
+        path = parent;
+    }
+}
+
 std::string PlayerDataFolder() {
-    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                     QStringLiteral("/") + QString::fromLatin1(kApplicationName));
+    const std::string name = std::string("/") + kApplicationName;
+    const std::string chosen = XdgFolder("XDG_DATA_HOME", ".local/share") + name;
+    const std::string usual =
+        QDir::cleanPath(ToQ(HomeFolder() + "/.local/share")).toStdString() + name;
+    return WithSlash(ToQ(CanHoldFiles(chosen) || !CanHoldFiles(usual) ? chosen : usual));
 }
 
 bool PathExists(const std::string& path) {
@@ -74,6 +107,12 @@ bool IsWritablePath(const std::string& path) {
 bool IsReadableFile(const std::string& path) {
     const QFileInfo info(ToQ(path));
     return info.isFile() && access(path.c_str(), R_OK) == 0;
+}
+
+bool IsSharedFolder(const std::string& folder) {
+    struct stat info = {};
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           (info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) != 0;
 }
 
 void MakeFolder(const std::string& folder) {

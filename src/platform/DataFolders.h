@@ -24,15 +24,28 @@ std::optional<std::string> InstalledDataFolder(const std::string& exeFolder);
 // holds it, else beside the executable, where a viewer then reports it missing.
 std::string DataFilePath(const std::string& exeFolder, const std::string& fileName);
 
+// The user's home folder: HOME when it holds an absolute path, else the account's home.
+std::string HomeFolder();
+// A folder of the user's base folders: the environment `variable` (XDG_DATA_HOME,
+// XDG_CONFIG_HOME) when it holds an absolute path, as the XDG rules ask (a relative one is
+// ignored), else `belowHome` (".local/share", ".config") in the home folder.
+std::string XdgFolder(const char* variable, const char* belowHome);
+// Whether files can be kept in `folder`: it is a folder this process may write, or the nearest
+// existing folder above it is, so that it can be made.
+bool CanHoldFiles(const std::string& folder);
+
 // The player's own data folder for the game: kApplicationName in the user's data folder
-// (XDG_DATA_HOME, normally ~/.local/share), which is Qt's AppDataLocation for this application. It
-// does not depend on whether Qt's application name is set yet, and it may not exist yet.
+// (XDG_DATA_HOME, normally ~/.local/share). When XDG_DATA_HOME names a place that cannot hold
+// files (below a file, in a folder the player may not write), the usual ~/.local/share is taken
+// instead, so that the ranking still has a home. It may not exist yet.
 std::string PlayerDataFolder();
 
 // Facts of the file system the places above depend on.
 bool PathExists(const std::string& path);
 bool IsWritablePath(const std::string& path);
 bool IsReadableFile(const std::string& path);
+// Whether `folder` is one that every user may write to, with the sticky bit (/tmp, /var/tmp).
+bool IsSharedFolder(const std::string& folder);
 
 // Creates `folder` and its missing parents. Throws std::runtime_error naming it on failure.
 void MakeFolder(const std::string& folder);

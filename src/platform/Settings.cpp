@@ -2,7 +2,6 @@
 #include "Settings.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 #include "DataFolders.h"
 
@@ -42,8 +41,7 @@ void ConfigFile::SetValue(const std::string& key, const std::string& value) {
 
 std::string ConfigFilePath() {
     const std::string name = kApplicationName;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
-           "/" + name + "/" + name + ".conf";
+    return XdgFolder("XDG_CONFIG_HOME", ".config") + "/" + name + "/" + name + ".conf";
 }
 
 }  // namespace nbx

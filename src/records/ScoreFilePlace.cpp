@@ -29,10 +29,13 @@ ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
     s.exeFolder = nbx::ExtractFilePath(exeName);
     s.playerFolder = playerFolder;
     s.installed = nbx::InstalledDataFolder(s.exeFolder).has_value();
-    s.exeFolderWritable = nbx::IsWritablePath(s.exeFolder);
+    // A folder that every user may write to (/tmp) is no place for the player's files: another
+    // user could hold their lock or read the statistics kept beside them.
+    const bool shared = nbx::IsSharedFolder(s.exeFolder);
+    s.exeFolderWritable = !shared && nbx::IsWritablePath(s.exeFolder);
     const std::string beside = s.exeFolder + kScoreFileName;
     s.besideReadable = nbx::IsReadableFile(beside);
-    s.besideWritable = s.besideReadable && nbx::IsWritablePath(beside);
+    s.besideWritable = !shared && s.besideReadable && nbx::IsWritablePath(beside);
     s.playerFileExists = nbx::PathExists(playerFolder + kScoreFileName);
     const std::string former = s.exeFolder + "../libexec/nibblox/" + kScoreFileName;
     if (s.installed && nbx::IsReadableFile(former))

@@ -7,7 +7,7 @@
 //
 // A writable score file beside the executable (a portable copy, a build tree) is used in place.
 // Otherwise a copy that runs from a folder it may write to, and is not installed, keeps its file
-// beside it as well. An installed program, or one whose folder the player cannot write, keeps the
+// beside it as well, unless every user may write there (/tmp). An installed program, or one whose folder the player cannot write, keeps the
 // file in the player's data folder; until the player has one there, a readable file beside the
 // executable, or else the one an earlier install kept in <prefix>/libexec/nibblox/, still gives
 // the starting ranking.

@@ -2,12 +2,14 @@
 // The program entry: the Nibblox window on the desktop.
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "LastRunMessages.h"
 #include "NibbloxUnit.h"
 #include "learning/qt/StatisticsAttachment.h"
 #include "platform/DataFolders.h"
@@ -59,6 +61,8 @@ int main(int argc, char* argv[]) {
         NibbloxForm->SetObserver(&statistics->Observer());
         NibbloxForm->ShowStatistics = [&statistics] { statistics->ShowWindow(); };
         NibbloxForm->FlushStatistics = [&statistics] { statistics->Flush(); };
+        // What an earlier run could only write to standard error, once the window shows.
+        QTimer::singleShot(0, [&Application] { ShowMessagesFromLastRun(Application); });
         Application.Run();
     } catch (const std::exception& e) {
         Application.ShowException(e);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its shipped data and the player's folder, on real private folders.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/DataFolders.h"
+#include "platform/Settings.h"
 #include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/ScopedEnvironment.h"
@@ -49,10 +51,41 @@ TEST(DataFolders, AShippedFileIsTakenFromBesideTheProgramFirstThenFromTheDataFol
     EXPECT_EQ(nbx::DataFilePath(bin, "Nibblox.hlp"), bin + "Nibblox.hlp");
 }
 
-TEST(DataFolders, ThePlayersFolderFollowsXdgDataHome) {
+// The player's folder follows XDG_DATA_HOME, and the configuration XDG_CONFIG_HOME. A relative
+// one is ignored, as the XDG rules say; a data folder that cannot hold files falls back to the
+// usual one in the home, and a missing HOME to the account's home.
+TEST(DataFolders, ThePlayersFoldersFollowTheXdgRulesWithAFallback) {
     PrivateFolder scratch;
-    ScopedEnvironment home("XDG_DATA_HOME", scratch.Path().string());
-    EXPECT_EQ(nbx::PlayerDataFolder(), scratch.Path().string() + "/nibblox/");
+    const std::string root = scratch.Path().string();
+    WriteBytes(scratch.Path() / "afile", "");
+    const std::string home = MakePath(scratch.Path(), "home/");
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountHome = account->pw_dir;
+    struct Case {
+        std::string dataHome, home, data, config;
+    };
+    const Case cases[] = {
+        {root + "/data", home, root + "/data/nibblox/", home + ".config/nibblox/nibblox.conf"},
+        {"", home, home + ".local/share/nibblox/", home + ".config/nibblox/nibblox.conf"},
+        {"relative/data", home, home + ".local/share/nibblox/",
+         home + ".config/nibblox/nibblox.conf"},
+        {root + "/afile/data", home, home + ".local/share/nibblox/",
+         home + ".config/nibblox/nibblox.conf"},
+        // Nowhere better: the folder asked for, whose failure is then reported.
+        {root + "/afile/data", root + "/afile", root + "/afile/data/nibblox/",
+         root + "/afile/.config/nibblox/nibblox.conf"},
+        {"", "", accountHome + "/.local/share/nibblox/",
+         accountHome + "/.config/nibblox/nibblox.conf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataHome + " with HOME " + c.home);
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.dataHome.empty() ? "" : "relative");
+        const ScopedEnvironment homeFolder("HOME", c.home);
+        EXPECT_EQ(nbx::PlayerDataFolder(), c.data);
+        EXPECT_EQ(nbx::ConfigFilePath(), c.config);
+    }
 }
 
 // Root run with a player's HOME before the player ever ran the game: the folders made in the

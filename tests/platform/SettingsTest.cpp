@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/KeptMessages.h"
 #include "platform/Settings.h"
 #include "support/Files.h"
 #include "support/ScopedEnvironment.h"
@@ -36,6 +37,32 @@ TEST(ConfigFile, AFolderThatCannotBeWrittenKeepsTheValuesForTheRun) {
     nbx::ConfigFile settings("/dev/null/nibblox/nibblox.conf");
     settings.SetValue("Options/NoColor", "true");
     EXPECT_EQ(settings.Value("Options/NoColor"), "true");
+}
+
+// Messages given with nobody at the screen wait in the configuration file for the next start,
+// are read there once, oldest first, and stay bounded: the first causes are kept, multi-line and
+// non-ASCII texts come back as they were, and a long text is cut between characters.
+TEST(KeptMessages, WaitForTheNextRunAndAreReadOnce) {
+    PrivateFolder folder;
+    const std::string path = (folder.Path() / "nibblox.conf").string();
+    const std::string longText = std::string(nbx::kLongestKeptText - 1, 'x') + "é";
+    {
+        nbx::ConfigFile settings(path);
+        nbx::KeepForNextStart(settings, {"Nibblox", "moved aside\nto \"Nibblox.ini.bad\""});
+        nbx::KeepForNextStart(settings, {"ニブロックス", longText});
+        for (int i = 0; i < 2 * nbx::kMostKeptMessages; ++i)
+            nbx::KeepForNextStart(settings, {"later", std::to_string(i)});
+    }
+    nbx::ConfigFile next(path);
+    const std::vector<nbx::KeptMessage> kept = nbx::TakeKeptMessages(next);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(nbx::kMostKeptMessages));
+    EXPECT_EQ(kept[0], (nbx::KeptMessage{"Nibblox", "moved aside\nto \"Nibblox.ini.bad\""}));
+    EXPECT_EQ(kept[1],
+              (nbx::KeptMessage{"ニブロックス", std::string(nbx::kLongestKeptText - 1, 'x')}));
+    EXPECT_EQ(kept[2].text, "0");
+    EXPECT_EQ(kept.back().text, std::to_string(2 * nbx::kMostKeptMessages - 1));
+    EXPECT_TRUE(nbx::TakeKeptMessages(next).empty()) << "shown once";
+    EXPECT_TRUE(nbx::TakeKeptMessages(*std::make_unique<nbx::ConfigFile>(path)).empty());
 }
 
 }  // namespace

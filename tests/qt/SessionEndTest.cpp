@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session ending without the player: signals, the session manager's save request before a
 // logout, a file-size limit, and the display going away. Each ends with the ranking saved.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -13,8 +11,6 @@
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
-#include <optional>
-#include <thread>
 
 #include "OpenDialog.h"
 #include "platform/FileAccess.h"
@@ -189,156 +185,6 @@ TEST(TerminationSignals, WriteFailureSignalsAreIgnoredSoTheSaveReportsTheError) 
     struct sigaction after = {};
     sigaction(SIGXFSZ, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "given back when the game ends";
-}
-
-// The built game copied into `dir`, run there with the given display settings, its standard
-// error going to `dir`/stderr.txt. The start is seen by the game removing a stale temporary
-// file of the score file.
-class GameProcess {
-  public:
-    GameProcess(const fs::path& dir, std::vector<std::string> environment) : dir_(dir) {
-        const fs::path game = dir / "Nibblox";
-        fs::copy_file(NIBBLOX_EXECUTABLE, game, fs::copy_options::overwrite_existing);
-        const fs::path started = dir / "Nibblox.ini.tmp-Zz9Yy8";
-        WriteBytes(started, "stale");
-        fs::last_write_time(started, fs::file_time_type::clock::now() - std::chrono::minutes(2));
-        for (const char* common :
-             {"NO_AT_BRIDGE=1", "ASAN_OPTIONS=detect_leaks=0", "PATH=/usr/bin:/bin"})
-            environment.emplace_back(common);
-        environment.push_back("XDG_DATA_HOME=" + dir.string());
-        environment.push_back("HOME=" + dir.string());
-        std::vector<char*> envp;
-        for (std::string& entry : environment) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        const std::string errors = (dir / "stderr.txt").string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(fd, STDERR_FILENO);
-            execle(game.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
-            _exit(127);
-        }
-        for (int i = 0; i < 300 && fs::exists(started); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_FALSE(fs::exists(started)) << "the game did not start";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window shows
-    }
-    ~GameProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    pid_t Pid() const { return pid_; }
-    // Waits up to `limit` for the game to end; its wait status, or nothing when it still runs
-    // (it is then killed).
-    std::optional<int> AwaitEnd(std::chrono::milliseconds limit) {
-        const auto giveUp = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= giveUp)
-                return std::nullopt;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        pid_ = -1;
-        return status;
-    }
-    std::string StandardError() const { return ReadBytes(dir_ / "stderr.txt"); }
-
-  private:
-    fs::path dir_;
-    pid_t pid_ = -1;
-};
-
-// A termination signal ends the game within five seconds even when its save has something to
-// say (here: a score file it cannot read, moved aside): nobody may be at the screen, so the
-// message goes to standard error instead of a box that waits for a click.
-TEST(TerminationSignal, TheGameEndsWithoutWaitingForAClickAndSaysWhyOnStandardError) {
-    const PrivateFolder folder;
-    const fs::path& dir = folder.Path();
-    // Larger than any score file: it cannot be read, so the save moves it aside and says so.
-    WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
-    GameProcess game(dir, {"QT_QPA_PLATFORM=offscreen"});
-    kill(game.Pid(), SIGTERM);
-    const std::optional<int> status = game.AwaitEnd(std::chrono::seconds(5));
-    ASSERT_TRUE(status.has_value()) << "still running 5 s after SIGTERM";
-    EXPECT_TRUE(WIFEXITED(*status));
-    EXPECT_NE(game.StandardError().find("could not be read"), std::string::npos)
-        << game.StandardError();
-    EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos);
-}
-
-// The X server killed under a running game: the game still runs its close and saves. A real
-// game on a private Xvfb; the start is seen by the game removing a stale temporary file.
-TEST(DisplayLoss, TheGameSavesWhenTheXServerGoesAway) {
-    if (access("/usr/bin/Xvfb", X_OK) != 0)
-        GTEST_SKIP() << "needs Xvfb";
-    const PrivateFolder folder;
-    const fs::path& dir = folder.Path();
-    const fs::path game = dir / "Nibblox";
-    fs::copy_file(NIBBLOX_EXECUTABLE, game);
-    WriteBytes(dir / "Nibblox.ini", "HighScore=7\n");
-    const fs::path started = dir / "Nibblox.ini.tmp-Zz9Yy8";
-    WriteBytes(started, "stale");
-    fs::last_write_time(started, fs::file_time_type::clock::now() - std::chrono::minutes(2));
-
-    int displayPipe[2];
-    ASSERT_EQ(pipe(displayPipe), 0);
-    const std::string displayFd = std::to_string(displayPipe[1]);
-    const pid_t xvfb = fork();
-    if (xvfb == 0) {
-        close(displayPipe[0]);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDERR_FILENO);
-        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp",
-              "-screen", "0", "800x600x24", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(displayPipe[1]);
-    std::string display;
-    for (char c; read(displayPipe[0], &c, 1) == 1 && c != '\n';) display += c;
-    close(displayPipe[0]);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-
-    const std::string environment[] = {
-        "DISPLAY=:" + display,  "QT_QPA_PLATFORM=xcb", "XDG_DATA_HOME=" + dir.string(),
-        "HOME=" + dir.string(), "NO_AT_BRIDGE=1",      "ASAN_OPTIONS=detect_leaks=0",
-        "PATH=/usr/bin:/bin",
-    };
-    std::vector<char*> envp;
-    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    const pid_t player = fork();
-    if (player == 0) {
-        execle(game.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
-        _exit(127);
-    }
-    for (int i = 0; i < 300 && fs::exists(started); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(fs::exists(started)) << "the game did not start";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window shows
-
-    kill(xvfb, SIGKILL);
-    waitpid(xvfb, nullptr, 0);
-    int status = 0;
-    pid_t ended = 0;
-    for (int i = 0; i < 300 && ended == 0; ++i) {
-        ended = waitpid(player, &status, WNOHANG);
-        if (ended == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (ended == 0) {
-        kill(player, SIGKILL);
-        waitpid(player, &status, 0);
-        ADD_FAILURE() << "the game did not end";
-    }
-    EXPECT_TRUE(WIFEXITED(status));
-    const std::string saved = ReadBytes(dir / "Nibblox.ini");
-    EXPECT_EQ(saved.rfind("// Nibblox ini\r\n\r\nHighScore=7\r\nRank1Value=0000\r\n", 0), 0u)
-        << saved;
 }
 
 }  // namespace

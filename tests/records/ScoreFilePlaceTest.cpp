@@ -3,6 +3,7 @@
 // the file system has it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -92,6 +93,19 @@ TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
     const ScoreFileSituation withFiles = FindScoreFileSituation(prefixBin + "nibblox", player);
     EXPECT_TRUE(withFiles.besideReadable);
     EXPECT_TRUE(withFiles.playerFileExists);
+
+    // A folder every user may write to, such as /tmp: another user could hold the lock file or
+    // read the statistics there, so a copy run from it keeps the player's files in the player's
+    // folder, starting from the ranking beside it.
+    const std::string shared = MakePath(scratch.Path(), "shared/");
+    std::filesystem::permissions(shared,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::ofstream(shared + "Nibblox.ini") << "HighScore=9\r\n";
+    std::filesystem::permissions(shared + "Nibblox.ini", std::filesystem::perms::all);
+    const ScoreFileSituation inShared = FindScoreFileSituation(shared + "Nibblox", player);
+    EXPECT_FALSE(inShared.exeFolderWritable);
+    EXPECT_FALSE(inShared.besideWritable);
+    EXPECT_EQ(ChooseScoreFilePlace(inShared).writePath, player + "Nibblox.ini");
 }
 
 }  // namespace

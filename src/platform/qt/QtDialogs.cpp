@@ -69,6 +69,7 @@ QWidget* FittedToScreen(QLabel* label, QWidget* parent) {
 
 void WriteToStandardError(const std::string& title, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    std::fflush(stderr);
 }
 
 void SetUpDialog(QDialog& dialog, const std::string& title) {
@@ -85,10 +86,12 @@ int ExecCentred(QDialog& dialog) {
     return dialog.exec();
 }
 
-// A message box: an optional icon, the text and one OK button.
+// A message box: an optional icon, the text and one OK button. `open` points at it while it is
+// open.
 void ShowBox(const std::string& title, const std::string& text, QStyle::StandardPixmap icon,
-             bool withIcon) {
+             bool withIcon, QPointer<QDialog>& open) {
     QDialog dialog(QApplication::activeWindow());
+    open = &dialog;
     SetUpDialog(dialog, title);
     auto* body = new QHBoxLayout;
     body->setSpacing(16);
@@ -123,15 +126,40 @@ void ShowBox(const std::string& title, const std::string& text, QStyle::Standard
 }  // namespace
 
 void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
-    if (onStandardError_)
-        return WriteToStandardError(title, text);
-    ShowBox(title, text, QStyle::SP_MessageBoxInformation, false);
+    if (keptFor_ != nullptr)
+        return Report(title, text);
+    ShowOpenBox(title, text, QStyle::SP_MessageBoxInformation, false);
 }
 
 void QtDialogs::ShowError(const std::string& title, const std::string& message) {
-    if (onStandardError_)
-        return WriteToStandardError(title, message);
-    ShowBox(title, message, QStyle::SP_MessageBoxCritical, true);
+    if (keptFor_ != nullptr)
+        return Report(title, message);
+    ShowOpenBox(title, message, QStyle::SP_MessageBoxCritical, true);
+}
+
+void QtDialogs::ShowOpenBox(const std::string& title, const std::string& text,
+                            QStyle::StandardPixmap icon, bool withIcon) {
+    openBoxes_.push_back({{}, {title, text}});
+    const std::size_t index = openBoxes_.size() - 1;
+    ShowBox(title, text, icon, withIcon, openBoxes_[index].box);
+    openBoxes_.resize(index);
+}
+
+void QtDialogs::ReportOnStandardError(Settings& keep) {
+    keptFor_ = &keep;
+    // Boxes already open wait for a click that may never come: they close, and what they said
+    // is reported as a later message would be.
+    for (OpenBox& open : openBoxes_) {
+        if (open.box == nullptr || !open.box->isVisible())
+            continue;
+        Report(open.message.title, open.message.text);
+        open.box->accept();
+    }
+}
+
+void QtDialogs::Report(const std::string& title, const std::string& text) {
+    WriteToStandardError(title, text);
+    KeepForNextStart(*keptFor_, {title, text});
 }
 
 void QtDialogs::AcceptOpenInputBox() {
@@ -150,7 +178,7 @@ std::optional<std::string> QtDialogs::OpenInputText() const {
 
 std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
-    if (onStandardError_)
+    if (keptFor_ != nullptr)
         return defaultText;
     QDialog dialog(QApplication::activeWindow());
     openInputBox_ = &dialog;

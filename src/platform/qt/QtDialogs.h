@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QStyle>
+#include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/KeptMessages.h"
+#include "platform/Settings.h"
 
 class QDialog;
 class QWidget;
@@ -25,13 +29,27 @@ class QtDialogs : public Dialogs {
 
     // Closes an open input box as its OK button would; nothing when none is open.
     void AcceptOpenInputBox();
-    // From now on no box opens: messages are written to standard error and an input box gives
-    // its default text. For when the display is gone.
-    void ReportOnStandardError() { onStandardError_ = true; }
+    // From now on no box opens: messages are written to standard error, and kept in `keep` to be
+    // shown at the next start, and an input box gives its default text. For when nobody may be
+    // at the screen or the display is gone.
+    // A message box already open is closed, its message reported so too.
+    void ReportOnStandardError(Settings& keep);
 
   private:
+    void Report(const std::string& title, const std::string& text);
+
     QPointer<QDialog> openInputBox_;
-    bool onStandardError_ = false;
+    // A message box with what it says, while it is open; nested ones after the box they opened
+    // from.
+    struct OpenBox {
+        QPointer<QDialog> box;
+        KeptMessage message;
+    };
+    void ShowOpenBox(const std::string& title, const std::string& text, QStyle::StandardPixmap icon,
+                     bool withIcon);
+
+    std::vector<OpenBox> openBoxes_;
+    Settings* keptFor_ = nullptr;  // set when messages go to standard error
 };
 
 // Object names of the dialogs' parts, for whoever needs to find them (tests, automation).

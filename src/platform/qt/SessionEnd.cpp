@@ -36,7 +36,7 @@ void SessionEnd::Request() {
 }
 
 void SessionEnd::RequestWithoutPlayer() {
-    dialogs_.ReportOnStandardError();
+    dialogs_.ReportOnStandardError(app_.GetSettings());
     Request();
 }
 
@@ -50,7 +50,7 @@ void SessionEnd::RunDestructionBeforeExit() {
     Form* mainForm = app_.MainForm();
     if (mainForm == nullptr || !mainForm->OnDestroy)
         return;
-    dialogs_.ReportOnStandardError();
+    dialogs_.ReportOnStandardError(app_.GetSettings());
     // Taken out first, so that the handler runs once whatever happens after.
     const NotifyEvent onDestroy = std::exchange(mainForm->OnDestroy, nullptr);
     app_.Guard([&] { onDestroy(*mainForm); });

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built game as a player meets it, a process of its own: ended by a termination signal with
+// something to say, by its X server going away, and run by root in a player's home. Each ends
+// with the ranking saved where the player will find it, and nothing made or changed elsewhere.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "game/Rules.h"
+#include "support/Files.h"
+#include "support/GameProcess.h"
+#include "testing/FormRig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Long enough for a start under the sanitizers on a busy machine.
+constexpr auto kStartLimit = 30s;
+
+// The game copied into `dir` and started there: its score file beside it, its data and
+// configuration folders in `dir`. Returns once it has read its score file.
+std::unique_ptr<GameProcess> StartBeside(const fs::path& dir, std::vector<std::string> env) {
+    const fs::path game = dir / "Nibblox";
+    fs::copy_file(NIBBLOX_EXECUTABLE, game, fs::copy_options::overwrite_existing);
+    const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
+    env.push_back("XDG_DATA_HOME=" + dir.string());
+    env.push_back("HOME=" + dir.string());
+    auto process = std::make_unique<GameProcess>(game, env, dir / "stderr.txt");
+    EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
+    return process;
+}
+
+std::vector<std::string> OnDisplay(const PrivateDisplay& display) {
+    return {"DISPLAY=" + display.Name(), "QT_QPA_PLATFORM=xcb"};
+}
+
+// A termination signal ends the game within five seconds even when its save has something to
+// say (here: a score file it cannot read, moved aside): the message goes to standard error. The
+// next start shows it in a box; a signal under that box closes it too, and the message, still
+// unread, waits for the start after.
+TEST(TerminationSignal, TheGameEndsWithoutWaitingForAClickAndTheNextStartSaysWhy) {
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    // Larger than any score file: it cannot be read, so the save moves it aside and says so.
+    WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+    {
+        auto game = StartBeside(dir, {"QT_QPA_PLATFORM=offscreen"});
+        std::this_thread::sleep_for(500ms);  // the window shows
+        kill(game->Pid(), SIGTERM);
+        const std::optional<int> status = game->AwaitEnd(5s);
+        ASSERT_TRUE(status.has_value()) << "still running 5 s after SIGTERM";
+        EXPECT_TRUE(WIFEXITED(*status));
+        EXPECT_NE(game->StandardError().find("could not be read"), std::string::npos)
+            << game->StandardError();
+        EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos);
+    }
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "the next start's box needs Xvfb and xdotool";
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    auto next = StartBeside(dir, OnDisplay(display));
+    EXPECT_EQ(display.AwaitWindows(next->Pid(), 2, kStartLimit).size(), 2u)
+        << "no box beside the window";
+    kill(next->Pid(), SIGTERM);
+    const std::optional<int> status = next->AwaitEnd(5s);
+    ASSERT_TRUE(status.has_value()) << "the box held the game 5 s after SIGTERM";
+    EXPECT_NE(next->StandardError().find("could not be read"), std::string::npos)
+        << next->StandardError();
+    EXPECT_NE(ReadBytes(dir / ".config/nibblox/nibblox.conf").find("could not be read"),
+              std::string::npos)
+        << "unread, so kept for the next start";
+}
+
+// libfaketime, with which a test fixes the calendar time the game seeds its draws from; empty
+// when it is not installed.
+std::string FakeTimeLibrary() {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/usr/lib", error)) {
+        const fs::path library = entry.path() / "faketime/libfaketime.so.1";
+        if (fs::exists(library))
+            return library.string();
+    }
+    return {};
+}
+
+// The calendar second a game started under `FrozenAt` reads for ever (its timers still run on the
+// real steady clock), and so the seed of its draws.
+constexpr long long kFrozenSeconds = 1'893'553'445;  // 2030-01-02 03:04:05 UTC
+std::vector<std::string> FrozenAt(const std::string& library) {
+    return {"LD_PRELOAD=" + library, "FAKETIME=2030-01-02 03:04:05", "TZ=UTC",
+            "DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+}
+
+// The hex digits of the first values a game seeded with `seed` draws, as the window draws them.
+std::string FirstValuesDrawn(long long seed, std::size_t count) {
+    game::Game state;
+    game::Random random;
+    random.Seed(static_cast<std::uint64_t>(seed));
+    game::Start(state);
+    std::string digits;
+    while (digits.size() < count) {
+        if (const game::Ticked ticked = game::Tick(state, random); ticked.added)
+            digits += ticked.added->entry.value.HexDigit();
+    }
+    return digits;
+}
+
+// The games the statistics database in `folder` holds; -1 when it cannot be read.
+int GamesRecorded(const fs::path& folder) {
+    sqlite3* db = nullptr;
+    int games = -1;
+    if (sqlite3_open_v2((folder / "Nibblox.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM games", -1, &count, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW)
+            games = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return games;
+}
+
+// The X server goes away before a game, under a running game, and under the name prompt of a
+// finished one with a name typed: the game still runs its close and saves the ranking, the entry
+// with the typed name too, and the statistics of the game the loss cut short.
+TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGoesAway) {
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const std::string fakeTime = FakeTimeLibrary();
+    if (fakeTime.empty())
+        GTEST_SKIP() << "needs libfaketime";
+    enum class Stage { BeforeAGame, InAGame, AtTheNamePrompt };
+    struct Case {
+        const char* name;
+        Stage stage;
+        const char* saved;
+        int games;  // in the statistics
+    };
+    for (const Case& c :
+         {Case{"before a game", Stage::BeforeAGame, "HighScore=7\r\nRank1Value=0000\r\n", -1},
+          Case{"in a game", Stage::InAGame, "Rank1Value=0002\r\nRank1Name=????\r\n", 1},
+          Case{"a name typed", Stage::AtTheNamePrompt, "Rank1Value=0002\r\nRank1Name=Ann\r\n",
+               1}}) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path& dir = folder.Path();
+        WriteBytes(dir / "Nibblox.ini", "HighScore=7\r\n");
+        PrivateDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+        std::vector<std::string> environment = OnDisplay(display);
+        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
+        auto game = StartBeside(dir, environment);
+        const std::vector<std::string> windows = display.AwaitWindows(game->Pid(), 1, kStartLimit);
+        ASSERT_EQ(windows.size(), 1u);
+        if (c.stage != Stage::BeforeAGame) {
+            // Two hits for a place in the ranking: the first two values arrive 1.5 s and 3 s into
+            // the game, and the column is full only after fifteen.
+            display.Keys(windows[0], "ctrl+n");
+            std::this_thread::sleep_for(6s);
+            display.Type(windows[0], FirstValuesDrawn(kFrozenSeconds, 2));
+        }
+        if (c.stage == Stage::AtTheNamePrompt) {
+            const std::vector<std::string> withPrompt = display.AwaitWindows(game->Pid(), 2, 60s);
+            ASSERT_EQ(withPrompt.size(), 2u) << "no name prompt";
+            const std::string prompt = withPrompt[0] == windows[0] ? withPrompt[1] : withPrompt[0];
+            display.Type(prompt, "Ann");
+        }
+        display.Kill();
+        const std::optional<int> status = game->AwaitEnd(30s);
+        ASSERT_TRUE(status.has_value()) << "the game did not end";
+        EXPECT_TRUE(WIFEXITED(*status));
+        const std::string saved = ReadBytes(dir / "Nibblox.ini");
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+        EXPECT_EQ(GamesRecorded(dir), c.games);
+    }
+}
+
+// Every file and folder below `folder` (links not followed) with an owner other than `owner`.
+std::vector<std::string> NotOwnedBy(const fs::path& folder, uid_t owner) {
+    std::vector<std::string> others;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info = {};
+        if (lstat(entry.path().c_str(), &info) == 0 && info.st_uid != owner)
+            others.push_back(entry.path().string());
+    }
+    return others;
+}
+
+// Root runs the installed game with a player's HOME (sudo keeping HOME, su without "-"), on a
+// fresh home or after the player has played; the player may have planted links in the folder.
+// Everything the game makes there is the player's, and no link leads it to make or change a
+// file elsewhere.
+TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    static constexpr uid_t kPlayer = 4242;
+    static constexpr uid_t kOther = 4343;
+    struct Case {
+        const char* name;
+        // Prepares the player's data folder; `outside` is a folder out of the home.
+        std::function<void(const fs::path& data, const fs::path& outside)> plant;
+        std::function<void(const fs::path& data, const fs::path& outside)> check;
+    };
+    const auto playersFolder = [](const fs::path& data) {
+        fs::create_directories(data);
+        for (fs::path p = data; p.has_relative_path() && p.filename() != "home";
+             p = p.parent_path())
+            ASSERT_EQ(chown(p.c_str(), kPlayer, kPlayer), 0);
+        WriteBytes(data / "Nibblox.ini", "HighScore=3\r\n");
+        ASSERT_EQ(chown((data / "Nibblox.ini").c_str(), kPlayer, kPlayer), 0);
+    };
+    const auto plantLink = [&](const fs::path& data, const fs::path& target) {
+        playersFolder(data);
+        fs::create_symlink(target, data / "Nibblox.sqlite");
+        ASSERT_EQ(lchown((data / "Nibblox.sqlite").c_str(), kPlayer, kPlayer), 0);
+    };
+    const Case cases[] = {
+        {"a fresh home", [](const fs::path&, const fs::path&) {},
+         [](const fs::path& data, const fs::path&) {
+             EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.ini"));
+             EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.sqlite"));
+         }},
+        {"the player's folder", [&](const fs::path& data, const fs::path&) { playersFolder(data); },
+         [](const fs::path& data, const fs::path&) {
+             EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.sqlite"));
+         }},
+        {"a link to nowhere",
+         [&](const fs::path& data, const fs::path& outside) {
+             plantLink(data, outside / "nologin");
+         },
+         [](const fs::path& data, const fs::path& outside) {
+             EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "nologin")));
+             EXPECT_TRUE(fs::is_symlink(data / "Nibblox.sqlite"));
+         }},
+        {"a link to another user's file",
+         [&](const fs::path& data, const fs::path& outside) {
+             WriteBytes(outside / "theirs", "");
+             ASSERT_EQ(chown((outside / "theirs").c_str(), kOther, kOther), 0);
+             plantLink(data, outside / "theirs");
+         },
+         [](const fs::path&, const fs::path& outside) {
+             EXPECT_EQ(fs::file_size(outside / "theirs"), 0u);
+             struct stat info = {};
+             ASSERT_EQ(stat((outside / "theirs").c_str(), &info), 0);
+             EXPECT_EQ(info.st_uid, kOther);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path& dir = folder.Path();
+        // Installed: the program in <prefix>/games, its data folder in <prefix>/share.
+        fs::create_directories(dir / "prefix/games");
+        fs::create_directories(dir / "prefix/share/nibblox");
+        fs::copy_file(NIBBLOX_EXECUTABLE, dir / "prefix/games/Nibblox");
+        const fs::path home = dir / "home";
+        const fs::path outside = dir / "outside";
+        fs::create_directories(home);
+        fs::create_directories(outside);
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_EQ(chown(home.c_str(), kPlayer, kPlayer), 0);
+        const fs::path data = home / ".local/share/nibblox";
+        c.plant(data, outside);
+
+        PrivateDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+        GameProcess game(
+            dir / "prefix/games/Nibblox",
+            {"DISPLAY=" + display.Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string()},
+            dir / "stderr.txt");
+        const std::vector<std::string> windows = display.AwaitWindows(game.Pid(), 1, kStartLimit);
+        ASSERT_EQ(windows.size(), 1u) << ReadBytes(dir / "stderr.txt");
+        // A game with a value or two, closed by a logout: the ranking and the statistics are
+        // written.
+        display.Keys(windows[0], "ctrl+n");
+        std::this_thread::sleep_for(2s);
+        kill(game.Pid(), SIGTERM);
+        ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
+
+        EXPECT_EQ(NotOwnedBy(home, kPlayer), std::vector<std::string>{});
+        c.check(data, outside);
+        EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.ini")) << ReadBytes(dir / "stderr.txt");
+    }
+}
+
+}  // namespace
