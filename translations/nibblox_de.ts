@@ -373,10 +373,10 @@
 Hours played: %2
 Answers: %3
 Accuracy: %4 %</source>
-        <translation>Spiele: %1
-Gespielte Stunden: %2
-Antworten: %3
-Trefferquote: %4 %</translation>
+        <translation>Spiele: %L1
+Gespielte Stunden: %L2
+Antworten: %L3
+Trefferquote: %L4 %</translation>
     </message>
     <message>
         <source>A damaged statistics file was moved aside as %1.</source>

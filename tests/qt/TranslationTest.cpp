@@ -88,7 +88,8 @@ std::vector<CatalogueText> ReadCatalogue(const QString& code) {
 QSet<QString> EnglishForms() {
     QSet<QString> forms;
     for (const CatalogueText& text : ReadCatalogue("en")) {
-        for (const QString& form : QStringList(text.forms) << text.source) {
+        const QStringList english = QStringList(text.forms) << text.source;
+        for (const QString& form : english) {
             for (const QString& line : form.split('\n')) {
                 if (!HasJapanese(line) && !line.trimmed().isEmpty())
                     forms << line.trimmed();
@@ -249,6 +250,38 @@ TEST_F(OriginalWindow, EveryTextIsTheOriginal) {
     EXPECT_TRUE(texts.contains("START"));
 }
 
+// A count reads as a count in English and German: one game, several games; the original keeps
+// its "game(s)".
+TEST(Plurals, ACountChoosesTheFormOfItsWords) {
+    struct Case {
+        nbx::TextEdition edition;
+        std::size_t games;
+        const char* chart;
+        const char* backlog;
+    };
+    const Case cases[] = {
+        {nbx::TextEdition::English, 1, "Scores of the last game", "1 finished game not saved yet"},
+        {nbx::TextEdition::English, 3, "Scores of the last 3 games",
+         "3 finished games not saved yet"},
+        {nbx::TextEdition::German, 1, "Punkte des letzten Spiels",
+         "1 beendetes Spiel noch nicht gespeichert"},
+        {nbx::TextEdition::German, 3, "Punkte der letzten 3 Spiele",
+         "3 beendete Spiele noch nicht gespeichert"},
+        {nbx::TextEdition::Original, 1, "Scores of the last 1 game(s)",
+         "1 finished game(s) not saved yet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        nbx::qt::Translations translations(c.edition, QLocale::c());
+        learning::qt::ProgressChart chart;
+        chart.SetGames(std::vector<learning::GamePoint>(c.games));
+        EXPECT_EQ(chart.accessibleName(), c.chart);
+        const learning::StoreError error{learning::StoreError::Step::Save, "", "full", 0};
+        EXPECT_TRUE(learning::qt::StatisticsWindow::Describe(learning::WriteBacklog{c.games, error})
+                        .startsWith(c.backlog));
+    }
+}
+
 // One edition of the texts, as a desktop in `desktop`'s language gets it.
 struct EditionCase {
     const char* name;
@@ -260,6 +293,10 @@ struct EditionCase {
     bool wholeGame;
     QStringList sameAsEnglish;  // words the language shares with English
 };
+
+void PrintTo(const EditionCase& edition, std::ostream* os) {
+    *os << edition.name;
+}
 
 const EditionCase kEditions[] = {
     {"English", nbx::TextEdition::English, "en_US", "Cancel", true, {}},
