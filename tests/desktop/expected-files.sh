@@ -10,7 +10,8 @@ nibblox_expected_files() {
     local id=io.github.nibblox.nibblox size help
     printf '%s\n' "$1/nibblox" share/nibblox/Nibblox.hlp share/nibblox/Nibblox.en.hlp \
         share/nibblox/Nibblox.de.hlp "share/applications/$id.desktop" \
-        "share/metainfo/$id.metainfo.xml" share/man/man6/nibblox.6.gz share/doc/nibblox/copyright share/doc/nibblox/changelog.gz \
+        "share/metainfo/$id.metainfo.xml" share/man/man6/nibblox.6.gz \
+        share/doc/nibblox/copyright share/doc/nibblox/changelog.gz \
         "share/icons/hicolor/scalable/apps/$id.svg"
     # Every further edition of the help that the sources hold.
     for help in "$nibblox_data_folder"/Nibblox.*.hlp; do

@@ -17,8 +17,9 @@ namespace nbx::qt {
 // object and before any window.
 class Translations {
   public:
-    explicit Translations(TextEdition edition = DesktopEdition(),
-                          const QLocale& desktop = QLocale(QString::fromStdString(DesktopLanguage())));
+    explicit Translations(
+        TextEdition edition = DesktopEdition(),
+        const QLocale& desktop = QLocale(QString::fromStdString(DesktopLanguage())));
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
