@@ -393,6 +393,18 @@ TEST(HelpEditions, EachSpeaksItsLanguageAndCarriesTheColourLegend) {
     }
 }
 
+// Until a language's catalogue is built its edition reads English, never the originals.
+TEST(GameCatalogue, EveryTranslatedEditionHasOneOrTheEnglish) {
+    for (const nbx::TextEdition edition : nbx::kTextEditions) {
+        if (edition == nbx::TextEdition::Original)
+            continue;
+        SCOPED_TRACE(nbx::EditionCode(edition));
+        nbx::qt::Translations translations(edition, QLocale::c());
+        EXPECT_TRUE(translations.GameCatalogueLoaded());
+        EXPECT_FALSE(HasJapanese(QCoreApplication::translate("NibbloxForm", "Nibblox について")));
+    }
+}
+
 TEST(QtCatalogue, OriginalTextsGetJapaneseButtonsOnAJapaneseDesktopAndNoneInTheCLocale) {
     struct Case {
         nbx::TextEdition edition;

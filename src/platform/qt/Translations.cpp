@@ -20,7 +20,10 @@ Translations::Translations(TextEdition edition, const QLocale& desktop) {
     const QString code = CatalogueCode(edition, desktop);
     if (code.isEmpty())
         return;
-    gameLoaded_ = game_.load(GameCatalogue(code)) && QCoreApplication::installTranslator(&game_);
+    // An edition whose catalogue is not built yet reads English rather than the originals.
+    const bool found = game_.load(GameCatalogue(code)) ||
+                       (edition != TextEdition::Original && game_.load(GameCatalogue("en")));
+    gameLoaded_ = found && QCoreApplication::installTranslator(&game_);
     qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + code,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                 QCoreApplication::installTranslator(&qt_);

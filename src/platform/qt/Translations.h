@@ -11,10 +11,10 @@ namespace nbx::qt {
 
 // The catalogues of one text edition, installed on the application while this object lives:
 // the game's catalogue of the edition and Qt's own in the same language (the standard buttons
-// of the dialogs). The original edition on a Japanese desktop (`desktop`) gets Qt's Japanese
-// catalogue and the game's Japanese one, which holds the texts written in English only; in the
-// C locale it loads none, so every text stays as written. Create it after the application
-// object and before any window.
+// of the dialogs); an edition without a catalogue of its own gets the English one. The original
+// edition on a Japanese desktop (`desktop`) gets Qt's Japanese catalogue and the game's
+// Japanese one, which holds the texts written in English only; in the C locale it loads none,
+// so every text stays as written. Create it after the application object and before any window.
 class Translations {
   public:
     explicit Translations(
