@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fills the English catalogue: every Japanese source text gets its English text, every English
-one stands for itself. Run after `cmake --build --preset default --target update_translations`."""
+one stands for itself, and every text with a count gets its singular and plural forms.
+scripts/update-translations.sh runs it after refreshing the catalogues from the sources."""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -23,9 +24,26 @@ ENGLISH = {
     "免許皆伝！ おめでとう (^O^ )": "You've mastered it! Congratulations (^O^ )",
 }
 
+# Texts with a count (%n): the singular form, then the plural.
+PLURALS = {
+    "Scores of the last %n game(s)": ("Scores of the last game", "Scores of the last %n games"),
+    "the last %n game(s), oldest on the left": (
+        "the last game, oldest on the left",
+        "the last %n games, oldest on the left",
+    ),
+    "%n finished game(s) not saved yet: %1": (
+        "%n finished game not saved yet: %1",
+        "%n finished games not saved yet: %1",
+    ),
+}
 
-def is_ascii(text):
-    return all(ord(c) < 0x80 for c in text)
+
+def has_japanese(text):
+    """Kana, kanji, or Japanese punctuation and full-width forms."""
+    return any(
+        0x3000 <= ord(c) <= 0x30FF or 0x4E00 <= ord(c) <= 0x9FFF or 0xFF00 <= ord(c) <= 0xFFEF
+        for c in text
+    )
 
 
 def main(path):
@@ -35,13 +53,24 @@ def main(path):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source")
+            translation = message.find("translation")
+            if message.get("numerus") == "yes":
+                forms = PLURALS.get(source)
+                if forms is None:
+                    missing.append(f"{name}: {source} (singular and plural)")
+                    continue
+                for form in list(translation):
+                    translation.remove(form)
+                for text in forms:
+                    ET.SubElement(translation, "numerusform").text = text
+                translation.attrib.pop("type", None)
+                continue
             english = ENGLISH.get((name, source), ENGLISH.get(source))
-            if english is None and is_ascii(source):
+            if english is None and not has_japanese(source):
                 english = source
             if english is None:
                 missing.append(f"{name}: {source}")
                 continue
-            translation = message.find("translation")
             translation.text = english
             translation.attrib.pop("type", None)
     tree.write(path, encoding="utf-8", xml_declaration=True)

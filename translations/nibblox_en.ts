@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
     <name>Application</name>
@@ -120,8 +121,8 @@
         <translation>Ranking </translation>
     </message>
     <message>
-        <source>What's your name??</source>
-        <translation>What's your name??</translation>
+        <source>What&apos;s your name??</source>
+        <translation>What&apos;s your name??</translation>
     </message>
     <message>
         <source>&lt;&lt; RANKING &gt;&gt; 
@@ -169,11 +170,11 @@
     </message>
     <message>
         <source>あきらめちゃ駄目だよ！ p(^^ )q</source>
-        <translation>Don't give up! p(^^ )q</translation>
+        <translation>Don&apos;t give up! p(^^ )q</translation>
     </message>
     <message>
         <source>いやー 根気があるねー! 感心 感心</source>
-        <translation>Wow, you don't give up! Impressive, impressive.</translation>
+        <translation>Wow, you don&apos;t give up! Impressive, impressive.</translation>
     </message>
     <message>
         <source>なかなかやるな！ </source>
@@ -185,11 +186,11 @@
     </message>
     <message>
         <source>ここからは、自分との勝負！</source>
-        <translation>From here on, it's you against yourself!</translation>
+        <translation>From here on, it&apos;s you against yourself!</translation>
     </message>
     <message>
         <source>免許皆伝！ おめでとう (^O^ )</source>
-        <translation>You've mastered it! Congratulations (^O^ )</translation>
+        <translation>You&apos;ve mastered it! Congratulations (^O^ )</translation>
     </message>
     <message>
         <source>High Contrast</source>
@@ -239,6 +240,10 @@
         <source>Column 3</source>
         <translation>Column 3</translation>
     </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
+        <translation>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -251,6 +256,263 @@
 %1</source>
         <translation>The help file cannot be opened:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ProgressChart</name>
+    <message numerus="yes">
+        <source>Scores of the last %n game(s)</source>
+        <translation>
+            <numerusform>Scores of the last game</numerusform>
+            <numerusform>Scores of the last %n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>No games yet.</translation>
+    </message>
+    <message>
+        <source>Oldest first: %1</source>
+        <translation>Oldest first: %1</translation>
+    </message>
+    <message>
+        <source>score (point: level 1 ● 2 ■ 3 ▲)</source>
+        <translation>score (point: level 1 ● 2 ■ 3 ▲)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n game(s), oldest on the left</source>
+        <translation>
+            <numerusform>the last game, oldest on the left</numerusform>
+            <numerusform>the last %n games, oldest on the left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ReadingChart</name>
+    <message>
+        <source>Reading time per day</source>
+        <translation>Reading time per day</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Not enough data yet: a day needs a game that read every value.</source>
+        <translation>Not enough data yet: a day needs a game that read every value.</translation>
+    </message>
+    <message>
+        <source>reading time per day (ms, mean of the values&apos; medians)</source>
+        <translation>reading time per day (ms, mean of the values&apos; medians)</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>no games yet</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::StatisticsWindow</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Reset...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Per value, over its last %1 attempts</source>
+        <translation>Per value, over its last %1 attempts</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Mastered at a median of at most</source>
+        <translation>Mastered at a median of at most</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>and an accuracy of at least</source>
+        <translation>and an accuracy of at least</translation>
+    </message>
+    <message>
+        <source>Mastered over the last %1 attempts at:</source>
+        <translation>Mastered over the last %1 attempts at:</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusions</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>None with enough evidence yet.</source>
+        <translation>None with enough evidence yet.</translation>
+    </message>
+    <message>
+        <source>Games: %1
+Hours played: %2
+Answers: %3
+Accuracy: %4 %</source>
+        <translation>Games: %1
+Hours played: %2
+Answers: %3
+Accuracy: %4 %</translation>
+    </message>
+    <message>
+        <source>A damaged statistics file was moved aside as %1.</source>
+        <translation>A damaged statistics file was moved aside as %1.</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3% of %4</source>
+        <translation>%1 read as %2: %3% of %4</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1% read as %2</source>
+        <translation>%1% read as %2</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1% right</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the statistics file %1: %2</source>
+        <translation>Cannot open the statistics file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the statistics file %1: %2</source>
+        <translation>Cannot read the statistics file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the statistics file %1: %2</source>
+        <translation>Cannot prepare the statistics file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the statistics file %1: %2</source>
+        <translation>Cannot upgrade the statistics file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Nibblox (layout %2); it is left as it is.</source>
+        <translation>%1 was written by a newer Nibblox (layout %2); it is left as it is.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file %1 cannot be moved aside: %2</source>
+        <translation>The damaged statistics file %1 cannot be moved aside: %2</translation>
+    </message>
+    <message>
+        <source>Saving the game failed: %1</source>
+        <translation>Saving the game failed: %1</translation>
+    </message>
+    <message>
+        <source>Reading the statistics failed: %1</source>
+        <translation>Reading the statistics failed: %1</translation>
+    </message>
+    <message>
+        <source>Resetting the statistics failed: %1</source>
+        <translation>Resetting the statistics failed: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the games failed: %1</source>
+        <translation>Exporting the games failed: %1</translation>
+    </message>
+    <message>
+        <source>The export could not be written: %1</source>
+        <translation>The export could not be written: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished game(s) not saved yet: %1</source>
+        <translation>
+            <numerusform>%n finished game not saved yet: %1</numerusform>
+            <numerusform>%n finished games not saved yet: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Exported the games to %1 and the values to %2.</source>
+        <translation>Exported the games to %1 and the values to %2.</translation>
+    </message>
+    <message>
+        <source>Delete every recorded game and figure? This cannot be undone.</source>
+        <translation>Delete every recorded game and figure? This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ValueGrid</name>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>learning</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>mastered</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>not enough data</translation>
+    </message>
+    <message>
+        <source>fast %1 ms</source>
+        <translation>fast %1 ms</translation>
+    </message>
+    <message>
+        <source>slow %1 ms</source>
+        <translation>slow %1 ms</translation>
     </message>
 </context>
 </TS>

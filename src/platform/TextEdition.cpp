@@ -1,26 +1,132 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextEdition.h"
 
-#include <QLocale>
-#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace nbx {
 
-TextEdition EditionForLanguage(const std::string& language) {
-    const QString name = QString::fromStdString(language);
-    // Without its codeset or modifier; "C" and "POSIX" ("C.UTF-8" too) are no language.
-    const QString base = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    if (base.isEmpty())
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The subtags of a language name without its codeset or modifier, lower case:
+// "zh_Hant_TW.UTF-8@x" -> {"zh", "hant", "tw"}.
+std::vector<std::string> Subtags(const std::string& language) {
+    const std::string base = language.substr(0, language.find_first_of(".@"));
+    std::vector<std::string> tags;
+    std::size_t start = 0;
+    while (start <= base.size()) {
+        const std::size_t end = std::min(base.find_first_of("_-", start), base.size());
+        tags.push_back(Lower(base.substr(start, end - start)));
+        start = end + 1;
+    }
+    return tags;
+}
+
+// Chinese in simplified characters unless its script or region says traditional.
+bool IsSimplifiedChinese(const std::vector<std::string>& tags) {
+    for (std::size_t i = 1; i < tags.size(); ++i) {
+        if (tags[i] == "hans")
+            return true;
+        if (tags[i] == "hant")
+            return false;
+    }
+    for (std::size_t i = 1; i < tags.size(); ++i) {
+        if (tags[i] == "tw" || tags[i] == "hk" || tags[i] == "mo")
+            return false;
+    }
+    return true;
+}
+
+// The edition made for `language`; none for a language the game has no edition of, which
+// gets English.
+std::optional<TextEdition> OwnEdition(const std::string& language) {
+    const std::vector<std::string> tags = Subtags(language);
+    const std::string& spoken = tags.front();
+    if (spoken.empty() || spoken == "c" || spoken == "posix" || spoken == "ja")
         return TextEdition::Original;
-    const QLocale::Language spoken = QLocale(base).language();
-    return spoken == QLocale::C || spoken == QLocale::Japanese ? TextEdition::Original
-                                                               : TextEdition::English;
+    if (spoken == "en")
+        return TextEdition::English;
+    if (spoken == "de")
+        return TextEdition::German;
+    if (spoken == "fr")
+        return TextEdition::French;
+    if (spoken == "es")
+        return TextEdition::Spanish;
+    if (spoken == "pt")
+        return TextEdition::BrazilianPortuguese;
+    if (spoken == "zh" && IsSimplifiedChinese(tags))
+        return TextEdition::SimplifiedChinese;
+    return std::nullopt;
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+}  // namespace
+
+std::string EditionCode(TextEdition edition) {
+    switch (edition) {
+        case TextEdition::Original:
+            return {};
+        case TextEdition::English:
+            return "en";
+        case TextEdition::German:
+            return "de";
+        case TextEdition::French:
+            return "fr";
+        case TextEdition::Spanish:
+            return "es";
+        case TextEdition::BrazilianPortuguese:
+            return "pt_BR";
+        case TextEdition::SimplifiedChinese:
+            return "zh_CN";
+    }
+    return {};
+}
+
+TextEdition EditionForLanguage(const std::string& language) {
+    return OwnEdition(language).value_or(TextEdition::English);
+}
+
+std::string DesktopLanguage() {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = Variable(name);
+        if (!locale.empty())
+            break;
+    }
+    // As gettext does, the C locale ignores LANGUAGE.
+    if (OwnEdition(locale) == TextEdition::Original && Subtags(locale).front() != "ja")
+        return "C";
+    const std::string preferences = Variable("LANGUAGE");
+    std::string first;
+    std::size_t start = 0;
+    while (start < preferences.size()) {
+        const std::size_t end = std::min(preferences.find(':', start), preferences.size());
+        const std::string entry = preferences.substr(start, end - start);
+        if (!entry.empty() && OwnEdition(entry).has_value())
+            return entry;
+        if (first.empty())
+            first = entry;
+        start = end + 1;
+    }
+    // A list of languages without an edition gets English, as their untranslated texts would.
+    return first.empty() ? locale : first;
 }
 
 TextEdition DesktopEdition() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    return EditionForLanguage(languages.isEmpty() ? std::string("C")
-                                                  : languages.front().toStdString());
+    return EditionForLanguage(DesktopLanguage());
 }
 
 std::string EditionFileName(const std::string& fileName, TextEdition edition) {
@@ -31,7 +137,7 @@ std::string EditionFileName(const std::string& fileName, TextEdition edition) {
     const bool hasExtension =
         dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
     const std::size_t cut = hasExtension ? dot : fileName.size();
-    return fileName.substr(0, cut) + ".en" + fileName.substr(cut);
+    return fileName.substr(0, cut) + "." + EditionCode(edition) + fileName.substr(cut);
 }
 
 }  // namespace nbx

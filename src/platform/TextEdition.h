@@ -6,17 +6,44 @@
 namespace nbx {
 
 // Which texts the game shows: the original ones (Japanese included) on a Japanese desktop and
-// in the C/POSIX locale, English on a desktop in any other language.
-enum class TextEdition { Original, English };
+// in the C/POSIX locale, a translated edition for a desktop in one of its languages, and
+// English on a desktop in any other language.
+enum class TextEdition {
+    Original,
+    English,
+    German,
+    French,
+    Spanish,
+    BrazilianPortuguese,
+    SimplifiedChinese
+};
 
-// The edition for a desktop whose first user-interface language is `language`: a BCP 47 or
-// POSIX name such as "en-US", "ja_JP.UTF-8", "C" or "POSIX".
+// Every edition, the original first.
+inline constexpr TextEdition kTextEditions[] = {
+    TextEdition::Original,         TextEdition::English, TextEdition::German,
+    TextEdition::French,           TextEdition::Spanish, TextEdition::BrazilianPortuguese,
+    TextEdition::SimplifiedChinese};
+
+// The language code that names an edition's files and catalogues ("en", "de", "fr", "es",
+// "pt_BR", "zh_CN"); empty for the original.
+std::string EditionCode(TextEdition edition);
+
+// The edition for a desktop whose user-interface language is `language`: a BCP 47 or POSIX
+// name such as "en-US", "ja_JP.UTF-8", "zh-Hant-TW", "C" or "POSIX".
 TextEdition EditionForLanguage(const std::string& language);
-// The edition for this desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+
+// The desktop's language that chooses its edition. LC_ALL, else LC_MESSAGES, else LANG names
+// the locale; in the C/POSIX locale (or with none) it is "C". Otherwise LANGUAGE, a colon list
+// of preferences ("fr_CA:de:en"), gives its first entry with an edition of its own (not the
+// English that stands in for every other language), or its first entry when none has one;
+// without LANGUAGE, the locale's language.
+std::string DesktopLanguage();
+// The edition for this desktop's language: EditionForLanguage(DesktopLanguage()).
 TextEdition DesktopEdition();
 
-// The file that holds `edition` of a document: the file itself for the original, and for
-// English the same name with ".en" before its extension ("Nibblox.hlp" -> "Nibblox.en.hlp").
+// The file that holds `edition` of a document: the file itself for the original, and for the
+// others the same name with the edition's code before its extension ("Nibblox.hlp" ->
+// "Nibblox.de.hlp").
 std::string EditionFileName(const std::string& fileName, TextEdition edition);
 
 }  // namespace nbx

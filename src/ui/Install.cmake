@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `cmake --install`: the program in bin/ (games/ under /usr), its help file in the data folder
+# `cmake --install`: the program in bin/ (games/ under /usr), its help files in the data folder
 # where it looks for it, icons in the hicolor theme, a desktop entry and AppStream metadata named
 # by the application id, a manual page, and the licence and history in the documentation
 # folder. Files whose place or text depends on the install prefix are written at install time,
@@ -9,8 +9,7 @@ set(NIBBLOX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/nibblox)
 set(NIBBLOX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/nibblox)
 
 install(FILES ${NIBBLOX_DATA_DIR}/debian/copyright DESTINATION ${NIBBLOX_DOC_SUBDIR})
-install(FILES ${NIBBLOX_DATA_DIR}/Nibblox.hlp ${NIBBLOX_DATA_DIR}/Nibblox.en.hlp
-        DESTINATION ${NIBBLOX_DATA_SUBDIR})
+install(FILES ${NIBBLOX_HELP_FILES} DESTINATION ${NIBBLOX_DATA_SUBDIR})
 
 foreach(size 16 32 48 64 128 256)
   install(FILES ${NIBBLOX_DATA_DIR}/icons/${size}x${size}.png

@@ -2,14 +2,24 @@
 # Sourced by the install and package tests: the files an install puts under its prefix, and a
 # run of the installed program.
 
+nibblox_data_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)
+
 # nibblox_expected_files PROGRAM_FOLDER: the files, relative to the prefix, with the program in
 # PROGRAM_FOLDER (bin, or games for the Debian package).
 nibblox_expected_files() {
-    local id=io.github.nibblox.nibblox size
+    local id=io.github.nibblox.nibblox size help
     printf '%s\n' "$1/nibblox" share/nibblox/Nibblox.hlp share/nibblox/Nibblox.en.hlp \
-        "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-        share/man/man6/nibblox.6.gz share/doc/nibblox/copyright share/doc/nibblox/changelog.gz \
+        share/nibblox/Nibblox.de.hlp "share/applications/$id.desktop" \
+        "share/metainfo/$id.metainfo.xml" share/man/man6/nibblox.6.gz \
+        share/doc/nibblox/copyright share/doc/nibblox/changelog.gz \
         "share/icons/hicolor/scalable/apps/$id.svg"
+    # Every further edition of the help that the sources hold.
+    for help in "$nibblox_data_folder"/Nibblox.*.hlp; do
+        case "${help##*/}" in
+            Nibblox.en.hlp | Nibblox.de.hlp) ;;
+            *) echo "share/nibblox/${help##*/}" ;;
+        esac
+    done
     for size in 16 32 48 64 128 256; do
         printf '%s\n' "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done

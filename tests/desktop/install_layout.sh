@@ -68,7 +68,7 @@ options=$("$root/bin/nibblox" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep
 [ -n "$options" ] || fail "nibblox --help lists no option"
 for word in $options F1 Ctrl+N Ctrl+H Ctrl+P Pause Ctrl+Q Esc Ctrl+W Statistics -platform \
     -display Nibblox.ini Nibblox.sqlite nibblox.conf XDG_DATA_HOME XDG_CONFIG_HOME DISPLAY \
-    WAYLAND_DISPLAY QT_QPA_PLATFORM LANG 'SEE ALSO' 'EXIT STATUS'; do
+    WAYLAND_DISPLAY QT_QPA_PLATFORM LANG LANGUAGE Nibblox.de.hlp 'SEE ALSO' 'EXIT STATUS'; do
     grep -qF -- "$word" "$scratch/page.txt" || fail "the manual page never mentions $word"
 done
 

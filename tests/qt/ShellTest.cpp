@@ -115,19 +115,27 @@ TEST_F(Shell, HelpComesInTheDesktopsEditionWithTheColourLegendInserted) {
     WriteFile(folder + "Nibblox.hlp", "# Original\n\n<!-- colour legend -->\n\nEnd\n");
     struct Case {
         nbx::TextEdition edition;
-        bool englishFileExists;
+        const char* editionsPresent;  // codes of the edition files beside the original
         const char* heading;
     };
     const Case cases[] = {
-        {nbx::TextEdition::Original, true, "Original"},
-        {nbx::TextEdition::English, true, "English"},
-        {nbx::TextEdition::English, false, "Original"},
+        {nbx::TextEdition::Original, "en de", "Original"},
+        {nbx::TextEdition::English, "en de", "en"},
+        {nbx::TextEdition::English, "de", "Original"},
+        {nbx::TextEdition::German, "en de", "de"},
+        {nbx::TextEdition::German, "en fr", "en"},
+        {nbx::TextEdition::German, "fr", "Original"},
+        {nbx::TextEdition::SimplifiedChinese, "en zh_CN", "zh_CN"},
+        {nbx::TextEdition::BrazilianPortuguese, "en pt", "en"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.heading);
-        QFile::remove(folder + "Nibblox.en.hlp");
-        if (c.englishFileExists)
-            WriteFile(folder + "Nibblox.en.hlp", "# English\n\n<!-- colour legend -->\n");
+        SCOPED_TRACE(std::string(c.heading) + " from " + c.editionsPresent);
+        for (const QString code : {"en", "de", "fr", "pt", "zh_CN"}) {
+            const QString file = folder + "Nibblox." + code + ".hlp";
+            QFile::remove(file);
+            if (QString(c.editionsPresent).split(' ').contains(code))
+                WriteFile(file, "# " + code.toUtf8() + "\n\n<!-- colour legend -->\n");
+        }
         nbx::qt::QtHelpViewer viewer(folder.toStdString(), c.edition);
         viewer.SetInserts(app_->HelpInsertTexts);
         ASSERT_TRUE(viewer.ShowContents("Nibblox.hlp"));

@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The English catalogue reaches every text of the window, its menus, dialogs and messages; with
-// no catalogue (a Japanese desktop, or the C locale the tests run in) every text is the original.
+// Each edition's catalogue reaches every text of the window, its menus, dialogs and messages,
+// and of the statistics window, and leaves none in another language; with no catalogue (the C
+// locale the tests run in) every text is the original.
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <memory>
 
 #include "WindowFixture.h"
+#include "learning/Store.h"
+#include "learning/qt/StatisticsWindow.h"
+#include "platform/VirtualClock.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/Translations.h"
 #include "ui/GameTexts.h"
@@ -25,11 +37,86 @@ bool HasJapanese(const QString& text) {
     return false;
 }
 
+// Kana only: Chinese shares the kanji and the full-width punctuation.
+bool HasKana(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0xFF66 && u <= 0xFF9F))
+            return true;
+    }
+    return false;
+}
+
+const QString kSourceFolder = QStringLiteral(NIBBLOX_TEST_DATA_DIR "/../../");
+
+// One text of a catalogue (.ts): its source, the type of its translation ("unfinished"...) and
+// the translation, one form per count for a text with a count.
+struct CatalogueText {
+    QString source;
+    QString type;
+    QStringList forms;
+};
+
+std::vector<CatalogueText> ReadCatalogue(const QString& code) {
+    QFile file(kSourceFolder + "translations/nibblox_" + code + ".ts");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code.toStdString();
+    std::vector<CatalogueText> texts;
+    QXmlStreamReader xml(&file);
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"message") {
+            texts.emplace_back();
+            numerus = xml.attributes().value("numerus") == u"yes";
+        } else if (xml.name() == u"source" && !texts.empty()) {
+            texts.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !texts.empty()) {
+            texts.back().type = xml.attributes().value("type").toString();
+            if (!numerus)
+                texts.back().forms << xml.readElementText();
+        } else if (xml.name() == u"numerusform" && !texts.empty()) {
+            texts.back().forms << xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+// Every English text of the game, line by line: the English catalogue's translations and
+// English sources.
+QSet<QString> EnglishForms() {
+    QSet<QString> forms;
+    for (const CatalogueText& text : ReadCatalogue("en")) {
+        const QStringList english = QStringList(text.forms) << text.source;
+        for (const QString& form : english) {
+            for (const QString& line : form.split('\n')) {
+                if (!HasJapanese(line) && !line.trimmed().isEmpty())
+                    forms << line.trimmed();
+            }
+        }
+    }
+    return forms;
+}
+
+// Whether a line says something in words, apart from names every language keeps.
+bool HasWords(QString line) {
+    static const QRegularExpression kNames(
+        QStringLiteral("\\b(Nibblox|OK|HEX|BIN|CSV|ms|Qt|Widgets)\\b"));
+    static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
+    return line.remove(kNames).contains(kWord);
+}
+
 template <nbx::TextEdition edition>
 class TranslatedWindow : public WindowFixture {
   protected:
+    virtual nbx::TextEdition Edition() const { return edition; }
+    virtual QLocale Desktop() const {
+        return QLocale(QString::fromStdString(nbx::DesktopLanguage()));
+    }
+
     void SetUp() override {
-        translations_ = std::make_unique<nbx::qt::Translations>(edition);
+        translations_ = std::make_unique<nbx::qt::Translations>(Edition(), Desktop());
         WindowFixture::SetUp();
     }
     void TearDown() override {
@@ -70,9 +157,63 @@ class TranslatedWindow : public WindowFixture {
         EXPECT_TRUE(help.open(QIODevice::WriteOnly));
         help.write("# Nibblox\n");
         help.close();
-        nbx::qt::QtHelpViewer viewer(folder.toStdString(), edition);
+        nbx::qt::QtHelpViewer viewer(folder.toStdString(), Edition());
         EXPECT_TRUE(viewer.ShowContents("Nibblox.hlp"));
         texts << viewer.Window()->windowTitle();
+        return texts;
+    }
+
+    // Every text the statistics window shows or says: empty, then with games, its captions,
+    // labels, accessible names and descriptions, cells, summaries, and each store failure and
+    // backlog (one game and several) worded for the player.
+    QStringList StatisticsTexts() {
+        using learning::qt::StatisticsWindow;
+        nbx::VirtualClock clock{1'800'000'000};
+        learning::Store store((dir_ / learning::kDatabaseFileName).string(), clock);
+        StatisticsWindow window(store);
+        window.show();
+        QStringList texts;
+        const auto collect = [&] {
+            window.Refresh();
+            texts << window.windowTitle();
+            for (QWidget* widget : window.findChildren<QWidget*>()) {
+                texts << widget->accessibleName() << widget->accessibleDescription();
+                if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                    texts << button->text();
+                if (auto* box = qobject_cast<QGroupBox*>(widget))
+                    texts << box->title();
+                if (auto* label = qobject_cast<QLabel*>(widget))
+                    texts << label->text();
+            }
+            for (int value = 0; value < 16; ++value) texts << window.Grid()->CellText(value);
+            texts << window.Reading()->Summary();
+        };
+        collect();
+        for (int i = 0; i < 3; ++i) {
+            learning::GameRecord game;
+            game.startedAt = 1'800'000'000 + i * 1000;
+            game.endedAt = game.startedAt + 100;
+            game.score = 10 * i;
+            game.playTimeMs = 100'000;
+            for (int value = 0; value < 16; ++value) {
+                for (int j = 0; j < 5; ++j)
+                    game.hits.push_back({game::ValueAt(value), 1, 400 + 100 * value});
+            }
+            for (int j = 0; j < 4; ++j)
+                game.misses.push_back(
+                    {game::Answer::FromNumber(11), {game::ValueAt(13)}, game::ValueAt(13)});
+            EXPECT_TRUE(store.Save(game));
+        }
+        collect();
+        using Step = learning::StoreError::Step;
+        for (const Step step : {Step::Open, Step::Read, Step::Prepare, Step::Upgrade,
+                                Step::NewerLayout, Step::MoveAside, Step::Save, Step::Load,
+                                Step::Reset, Step::Export, Step::WriteExport}) {
+            const learning::StoreError error{step, "/x/Nibblox.sqlite", "", 9};
+            texts << StatisticsWindow::Describe(error);
+            for (std::size_t queued : {1, 2})
+                texts << StatisticsWindow::Describe(learning::WriteBacklog{queued, error});
+        }
         return texts;
     }
 
@@ -109,37 +250,178 @@ TEST_F(OriginalWindow, EveryTextIsTheOriginal) {
     EXPECT_TRUE(texts.contains("START"));
 }
 
-TEST(HelpEditions, EnglishHasNoJapaneseAndBothCarryTheColourLegend) {
+// A count reads as a count in English and German: one game, several games; the original keeps
+// its "game(s)".
+TEST(Plurals, ACountChoosesTheFormOfItsWords) {
     struct Case {
-        const char* file;
-        bool japanese;
+        nbx::TextEdition edition;
+        std::size_t games;
+        const char* chart;
+        const char* backlog;
     };
-    for (const Case& c : {Case{"Nibblox.en.hlp", false}, Case{"Nibblox.hlp", true}}) {
-        SCOPED_TRACE(c.file);
-        QFile file(QStringLiteral(NIBBLOX_TEST_DATA_DIR "/../../data/") + c.file);
+    const Case cases[] = {
+        {nbx::TextEdition::English, 1, "Scores of the last game", "1 finished game not saved yet"},
+        {nbx::TextEdition::English, 3, "Scores of the last 3 games",
+         "3 finished games not saved yet"},
+        {nbx::TextEdition::German, 1, "Punkte des letzten Spiels",
+         "1 beendetes Spiel noch nicht gespeichert"},
+        {nbx::TextEdition::German, 3, "Punkte der letzten 3 Spiele",
+         "3 beendete Spiele noch nicht gespeichert"},
+        {nbx::TextEdition::Original, 1, "Scores of the last 1 game(s)",
+         "1 finished game(s) not saved yet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        nbx::qt::Translations translations(c.edition, QLocale::c());
+        learning::qt::ProgressChart chart;
+        chart.SetGames(std::vector<learning::GamePoint>(c.games));
+        EXPECT_EQ(chart.accessibleName(), c.chart);
+        const learning::StoreError error{learning::StoreError::Step::Save, "", "full", 0};
+        EXPECT_TRUE(learning::qt::StatisticsWindow::Describe(learning::WriteBacklog{c.games, error})
+                        .startsWith(c.backlog));
+    }
+}
+
+// One edition of the texts, as a desktop in `desktop`'s language gets it.
+struct EditionCase {
+    const char* name;
+    nbx::TextEdition edition;
+    const char* desktop;
+    const char* cancel;  // Qt's own Cancel button
+    // Whether the whole game is translated; the original on a Japanese desktop translates only
+    // the statistics window's English texts.
+    bool wholeGame;
+    QStringList sameAsEnglish;  // words the language shares with English
+};
+
+void PrintTo(const EditionCase& edition, std::ostream* os) {
+    *os << edition.name;
+}
+
+const EditionCase kEditions[] = {
+    {"English", nbx::TextEdition::English, "en_US", "Cancel", true, {}},
+    {"German", nbx::TextEdition::German, "de_DE", "Abbrechen", true, {"Pause"}},
+    {"French", nbx::TextEdition::French, "fr_FR", "Annuler", true, {"Pause"}},
+    {"Spanish", nbx::TextEdition::Spanish, "es_ES", "Cancelar", true, {}},
+    {"BrazilianPortuguese", nbx::TextEdition::BrazilianPortuguese, "pt_BR", "Cancelar", true, {}},
+    {"SimplifiedChinese", nbx::TextEdition::SimplifiedChinese, "zh_CN", "取消", true, {}},
+    {"JapaneseDesktop", nbx::TextEdition::Original, "ja_JP", "キャンセル", false, {}},
+};
+
+class EditionWindow : public TranslatedWindow<nbx::TextEdition::Original>,
+                      public ::testing::WithParamInterface<EditionCase> {
+  protected:
+    nbx::TextEdition Edition() const override { return GetParam().edition; }
+    QLocale Desktop() const override { return QLocale(GetParam().desktop); }
+    QString Code() const { return nbx::qt::CatalogueCode(Edition(), Desktop()); }
+};
+
+TEST_P(EditionWindow, NoTextIsLeftInAnotherLanguage) {
+    const EditionCase& c = GetParam();
+    if (!QFile::exists(nbx::qt::GameCatalogue(Code())))
+        GTEST_SKIP() << "no catalogue for " << Code().toStdString();
+    ASSERT_TRUE(translations_->GameCatalogueLoaded());
+    // Qt's texts are English already: its English catalogue is empty.
+    ASSERT_EQ(translations_->QtCatalogueLoaded(), c.edition != nbx::TextEdition::English);
+    QStringList texts = StatisticsTexts();
+    if (c.wholeGame)
+        texts << EveryText();
+    EXPECT_GT(texts.size(), c.wholeGame ? 150 : 80);
+    const QSet<QString> english = EnglishForms();
+    for (const QString& text : texts) {
+        for (QString line : text.split('\n')) {
+            line = line.trimmed();
+            const bool chinese = c.edition == nbx::TextEdition::SimplifiedChinese;
+            const bool european = !chinese && c.edition != nbx::TextEdition::Original;
+            EXPECT_FALSE(chinese && HasKana(line)) << line.toStdString();
+            EXPECT_FALSE(european && HasJapanese(line)) << line.toStdString();
+            EXPECT_FALSE(c.edition != nbx::TextEdition::English && english.contains(line) &&
+                         HasWords(line) && !c.sameAsEnglish.contains(line))
+                << "still English: " << line.toStdString();
+        }
+    }
+
+    QMessageBox box(QMessageBox::Question, "", "",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), c.cancel);
+    if (c.edition != nbx::TextEdition::English) {
+        EXPECT_NE(box.button(QMessageBox::Yes)->text().remove('&'), "Yes");
+        EXPECT_NE(box.button(QMessageBox::No)->text().remove('&'), "No");
+    }
+}
+
+// Every text of the catalogue has its translation, every count all its forms: texts drawn
+// rather than shown in a widget are covered too.
+TEST_P(EditionWindow, CatalogueTranslatesEveryText) {
+    if (!GetParam().wholeGame)
+        GTEST_SKIP() << "the Japanese catalogue leaves the original texts as they are";
+    if (!QFile::exists(kSourceFolder + "translations/nibblox_" + Code() + ".ts"))
+        GTEST_SKIP() << "no catalogue for " << Code().toStdString();
+    const std::vector<CatalogueText> texts = ReadCatalogue(Code());
+    EXPECT_GT(texts.size(), 100u);
+    for (const CatalogueText& text : texts) {
+        SCOPED_TRACE(text.source.toStdString());
+        EXPECT_TRUE(text.type.isEmpty()) << text.type.toStdString();
+        EXPECT_FALSE(text.forms.isEmpty());
+        for (const QString& form : text.forms) EXPECT_FALSE(form.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionWindow, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpEditions, EachSpeaksItsLanguageAndCarriesTheColourLegend) {
+    const QStringList files =
+        QDir(kSourceFolder + "data").entryList({"Nibblox*.hlp"}, QDir::Files, QDir::Name);
+    for (const char* needed : {"Nibblox.hlp", "Nibblox.en.hlp", "Nibblox.de.hlp"})
+        EXPECT_TRUE(files.contains(needed)) << needed;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(kSourceFolder + "data/" + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString help = QString::fromUtf8(file.readAll());
-        EXPECT_EQ(HasJapanese(help), c.japanese);
+        const QString code = name.section('.', 1, -2);
+        const bool known = std::ranges::any_of(nbx::kTextEditions, [&](nbx::TextEdition e) {
+            return QString::fromStdString(nbx::EditionCode(e)) == code;
+        });
+        EXPECT_TRUE(known) << "no edition has the code " << code.toStdString();
+        // The original is partly Japanese; Chinese shares only the kanji with it.
+        EXPECT_EQ(code == "zh_CN" ? HasKana(help) : HasJapanese(help), code.isEmpty());
         EXPECT_TRUE(help.contains("\n<!-- colour legend -->\n"));
-        for (const char* mentioned : {"F1", "High Contrast", "(^O^ )", "10"})
+        for (const char* mentioned : {"F1", "(^O^ )", "10", "Nibblox.ini", "Rensa"})
             EXPECT_TRUE(help.contains(mentioned)) << mentioned;
     }
 }
 
-TEST(QtCatalogue, DialogButtonsSpeakTheDesktopsLanguage) {
+// Until a language's catalogue is built its edition reads English, never the originals.
+TEST(GameCatalogue, EveryTranslatedEditionHasOneOrTheEnglish) {
+    for (const nbx::TextEdition edition : nbx::kTextEditions) {
+        if (edition == nbx::TextEdition::Original)
+            continue;
+        SCOPED_TRACE(nbx::EditionCode(edition));
+        nbx::qt::Translations translations(edition, QLocale::c());
+        EXPECT_TRUE(translations.GameCatalogueLoaded());
+        EXPECT_FALSE(HasJapanese(QCoreApplication::translate("NibbloxForm", "Nibblox について")));
+    }
+}
+
+TEST(QtCatalogue, OriginalTextsGetJapaneseButtonsOnAJapaneseDesktopAndNoneInTheCLocale) {
     struct Case {
         nbx::TextEdition edition;
         const char* desktop;
+        bool loaded;
         const char* cancel;
     };
     const Case cases[] = {
-        {nbx::TextEdition::English, "de_DE", "Abbrechen"},
-        {nbx::TextEdition::English, "fr_FR", "Annuler"},
-        {nbx::TextEdition::Original, "ja_JP", "Cancel"},
+        {nbx::TextEdition::Original, "ja_JP", true, "キャンセル"},
+        {nbx::TextEdition::Original, "C", false, "Cancel"},
+        {nbx::TextEdition::English, "it_IT", false, "Cancel"},
+        {nbx::TextEdition::German, "C", true, "Abbrechen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desktop);
         nbx::qt::Translations translations(c.edition, QLocale(c.desktop));
+        EXPECT_EQ(translations.QtCatalogueLoaded(), c.loaded);
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel);
     }

@@ -60,8 +60,14 @@ void Render(QTextDocument& document, const QString& markdown, const HelpInserts&
 }  // namespace
 
 QString HelpEditionPath(const QString& path, TextEdition edition) {
-    const QString edited = ToQString(EditionFileName(ToStdString(path), edition));
-    return QFileInfo(edited).isFile() ? edited : path;
+    if (edition == TextEdition::Original)
+        return path;
+    for (const TextEdition tried : {edition, TextEdition::English}) {
+        const QString edited = ToQString(EditionFileName(ToStdString(path), tried));
+        if (QFileInfo(edited).isFile())
+            return edited;
+    }
+    return path;
 }
 
 QtHelpViewer::~QtHelpViewer() {

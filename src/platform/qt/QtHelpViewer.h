@@ -43,8 +43,8 @@ class QtHelpViewer : public HelpViewer {
     QPointer<QTextBrowser> window_;
 };
 
-// The help file to read for `path` in `edition`: its English edition when that is wanted and
-// exists, else the file itself.
+// The help file to read for `path` in `edition`: that edition's file when it exists, else the
+// English edition's when that exists, else the file itself (the original).
 QString HelpEditionPath(const QString& path, TextEdition edition);
 
 }  // namespace nbx::qt

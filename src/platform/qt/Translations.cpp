@@ -6,12 +6,25 @@
 
 namespace nbx::qt {
 
+QString CatalogueCode(TextEdition edition, const QLocale& desktop) {
+    if (edition == TextEdition::Original)
+        return desktop.language() == QLocale::Japanese ? QStringLiteral("ja") : QString();
+    return QString::fromStdString(EditionCode(edition));
+}
+
+QString GameCatalogue(const QString& code) {
+    return QStringLiteral(":/i18n/nibblox_") + code + QStringLiteral(".qm");
+}
+
 Translations::Translations(TextEdition edition, const QLocale& desktop) {
-    if (edition != TextEdition::English)
+    const QString code = CatalogueCode(edition, desktop);
+    if (code.isEmpty())
         return;
-    gameLoaded_ = game_.load(QString::fromLatin1(kEnglishCatalogue)) &&
-                  QCoreApplication::installTranslator(&game_);
-    qtLoaded_ = qt_.load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
+    // An edition whose catalogue is not built yet reads English rather than the originals.
+    const bool found = game_.load(GameCatalogue(code)) ||
+                       (edition != TextEdition::Original && game_.load(GameCatalogue("en")));
+    gameLoaded_ = found && QCoreApplication::installTranslator(&game_);
+    qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + code,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                 QCoreApplication::installTranslator(&qt_);
 }

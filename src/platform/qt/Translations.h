@@ -2,26 +2,32 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
 
 #include "platform/TextEdition.h"
 
 namespace nbx::qt {
 
-// The catalogues of one text edition, installed on the application while this object lives.
-// The English edition loads the game's English catalogue and Qt's own for the desktop's
-// language, `desktop` (the standard buttons of the dialogs); the original edition loads none, so
-// every text stays as written. Create it after the application object and before any window.
+// The catalogues of one text edition, installed on the application while this object lives:
+// the game's catalogue of the edition and Qt's own in the same language (the standard buttons
+// of the dialogs); an edition without a catalogue of its own gets the English one. The original
+// edition on a Japanese desktop (`desktop`) gets Qt's Japanese catalogue and the game's
+// Japanese one, which holds the texts written in English only; in the C locale it loads none,
+// so every text stays as written. Create it after the application object and before any window.
 class Translations {
   public:
-    explicit Translations(TextEdition edition = DesktopEdition(),
-                          const QLocale& desktop = QLocale::system());
+    explicit Translations(
+        TextEdition edition = DesktopEdition(),
+        const QLocale& desktop = QLocale(QString::fromStdString(DesktopLanguage())));
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
     // Whether the game's own catalogue is installed.
     bool GameCatalogueLoaded() const { return gameLoaded_; }
+    // Whether Qt's catalogue is installed.
+    bool QtCatalogueLoaded() const { return qtLoaded_; }
 
   private:
     QTranslator game_;
@@ -30,7 +36,11 @@ class Translations {
     bool qtLoaded_ = false;
 };
 
-// Where the game's catalogue of an edition lives (inside the program).
-inline constexpr const char* kEnglishCatalogue = ":/i18n/nibblox_en.qm";
+// The language code of the catalogues for `edition` on a desktop in `desktop`'s language:
+// the edition's code, "ja" for the original on a Japanese desktop, empty for none.
+QString CatalogueCode(TextEdition edition, const QLocale& desktop);
+
+// Where the game's catalogue of a language lives (inside the program): ":/i18n/nibblox_de.qm".
+QString GameCatalogue(const QString& code);
 
 }  // namespace nbx::qt

@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="ja">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>NibbloxForm</name>
+    <message>
+        <source>Binary って知ってる？ (-- )</source>
+        <translation>Kennst du überhaupt Binärzahlen? (-- )</translation>
+    </message>
+    <message>
+        <source>一応 意味は、解ってるみたいだね？</source>
+        <translation>Das Prinzip hast du wohl verstanden, oder?</translation>
+    </message>
+    <message>
+        <source>まだまだ修行が足りないなー</source>
+        <translation>Da fehlt noch ein bisschen Übung.</translation>
+    </message>
+    <message>
+        <source>もう少しで次の Level に行けたのにー</source>
+        <translation>Fast hättest du das nächste Level geschafft!</translation>
+    </message>
+    <message>
+        <source>ここまで来たじゃん！もう少し頑張ってみたら！</source>
+        <translation>So weit bist du schon gekommen! Streng dich noch ein bisschen an!</translation>
+    </message>
+    <message>
+        <source>焦ったら負け 落ち着いて！ ～(^^ )</source>
+        <translation>Wer hetzt, verliert. Ruhig bleiben! ~(^^ )</translation>
+    </message>
+    <message>
+        <source>あきらめちゃ駄目だよ！ p(^^ )q</source>
+        <translation>Nicht aufgeben! p(^^ )q</translation>
+    </message>
+    <message>
+        <source>いやー 根気があるねー! 感心 感心</source>
+        <translation>Du hast aber Ausdauer! Respekt, Respekt.</translation>
+    </message>
+    <message>
+        <source>なかなかやるな！ </source>
+        <translation>Gar nicht schlecht! </translation>
+    </message>
+    <message>
+        <source>なんと! なんと! ここまで来たのね!</source>
+        <translation>Wahnsinn! Wahnsinn! Du bist bis hierher gekommen!</translation>
+    </message>
+    <message>
+        <source>ここからは、自分との勝負！</source>
+        <translation>Ab hier spielst du gegen dich selbst!</translation>
+    </message>
+    <message>
+        <source>免許皆伝！ おめでとう (^O^ )</source>
+        <translation>Du bist ein Meister! Herzlichen Glückwunsch (^O^ )</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Paused: Pause or Ctrl+P to play on</source>
+        <translation>Pause: Pause oder Strg+P zum Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Nibblox (paused)</source>
+        <translation>Nibblox (pausiert)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</source>
+        <translation>&lt;&lt; Nibblox &gt;&gt; Version 0.03
+
+</translation>
+    </message>
+    <message>
+        <source>BIN to HEX Conversion Trainer
+
+</source>
+        <translation>Trainer für die Umrechnung von BIN nach HEX
+
+</translation>
+    </message>
+    <message>
+        <source>Written in C++20 with Qt 6 Widgets
+</source>
+        <translation>Geschrieben in C++20 mit Qt 6 Widgets
+</translation>
+    </message>
+    <message>
+        <source>(C) 2026 The Nibblox developers</source>
+        <translation>(C) 2026 Die Nibblox-Entwickler</translation>
+    </message>
+    <message>
+        <source>Nibblox</source>
+        <translation>Nibblox</translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation>REKORD</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>PLAY TIME</source>
+        <translation>SPIELZEIT</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>LoadIni</source>
+        <translation>INI laden</translation>
+    </message>
+    <message>
+        <source>SaveIni</source>
+        <translation>INI speichern</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Ohne Farben</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Kette</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Nibblox について</source>
+        <translation>Über Nibblox</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Nibblox-Hilfe</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Play time in seconds</source>
+        <translation>Spielzeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Answer: type a hex digit</source>
+        <translation>Antwort: Tippe eine Hex-Ziffer</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Spalte 1</translation>
+    </message>
+    <message>
+        <source>Column 2</source>
+        <translation>Spalte 2</translation>
+    </message>
+    <message>
+        <source>Column 3</source>
+        <translation>Spalte 3</translation>
+    </message>
+    <message>
+        <source>Ranking </source>
+        <translation>Platz </translation>
+    </message>
+    <message>
+        <source>What&apos;s your name??</source>
+        <translation>Wie heißt du??</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; RANKING &gt;&gt; 
+
+</source>
+        <translation>&lt;&lt; BESTENLISTE &gt;&gt; 
+
+</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
+        <translation>Die Punktedatei „%1“ konnte nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und die Bestenliste wurde in einer neuen Datei gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>QtHelpViewer</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened:
+%1</source>
+        <translation>Die Hilfedatei lässt sich nicht öffnen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ProgressChart</name>
+    <message numerus="yes">
+        <source>Scores of the last %n game(s)</source>
+        <translation>
+            <numerusform>Punkte des letzten Spiels</numerusform>
+            <numerusform>Punkte der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>Oldest first: %1</source>
+        <translation>Älteste zuerst: %1</translation>
+    </message>
+    <message>
+        <source>score (point: level 1 ● 2 ■ 3 ▲)</source>
+        <translation>Punkte (Symbol: Level 1 ● 2 ■ 3 ▲)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n game(s), oldest on the left</source>
+        <translation>
+            <numerusform>das letzte Spiel</numerusform>
+            <numerusform>die letzten %n Spiele, das älteste links</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ReadingChart</name>
+    <message>
+        <source>Reading time per day</source>
+        <translation>Lesezeit pro Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Not enough data yet: a day needs a game that read every value.</source>
+        <translation>Noch zu wenige Daten: Ein Tag zählt erst mit einem Spiel, in dem jeder Wert gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>reading time per day (ms, mean of the values&apos; medians)</source>
+        <translation>Lesezeit pro Tag (ms, Mittel der Mediane aller Werte)</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>noch keine Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::StatisticsWindow</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Per value, over its last %1 attempts</source>
+        <translation>Je Wert, über seine letzten %1 Versuche</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Mastered at a median of at most</source>
+        <translation>Beherrscht bei einem Median von höchstens</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>and an accuracy of at least</source>
+        <translation>und einer Trefferquote von mindestens</translation>
+    </message>
+    <message>
+        <source>Mastered over the last %1 attempts at:</source>
+        <translation>Beherrscht über die letzten %1 Versuche bei:</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Verwechslungen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>None with enough evidence yet.</source>
+        <translation>Noch keine, die oft genug vorkam.</translation>
+    </message>
+    <message>
+        <source>Games: %1
+Hours played: %2
+Answers: %3
+Accuracy: %4 %</source>
+        <translation>Spiele: %L1
+Gespielte Stunden: %L2
+Antworten: %L3
+Trefferquote: %L4 %</translation>
+    </message>
+    <message>
+        <source>A damaged statistics file was moved aside as %1.</source>
+        <translation>Eine beschädigte Statistikdatei wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3% of %4</source>
+        <translation>%1 als %2 gelesen: %3 % von %4</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1% read as %2</source>
+        <translation>%1 % als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1 % richtig</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Als Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the statistics file %1: %2</source>
+        <translation>Die Statistikdatei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the statistics file %1: %2</source>
+        <translation>Die Statistikdatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the statistics file %1: %2</source>
+        <translation>Die Statistikdatei %1 lässt sich nicht vorbereiten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the statistics file %1: %2</source>
+        <translation>Die Statistikdatei %1 lässt sich nicht auf den neuen Aufbau bringen: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Nibblox (layout %2); it is left as it is.</source>
+        <translation>%1 stammt von einer neueren Nibblox-Version (Aufbau %2) und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file %1 cannot be moved aside: %2</source>
+        <translation>Die beschädigte Statistikdatei %1 lässt sich nicht beiseitelegen: %2</translation>
+    </message>
+    <message>
+        <source>Saving the game failed: %1</source>
+        <translation>Das Spiel konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Reading the statistics failed: %1</source>
+        <translation>Die Statistik konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Resetting the statistics failed: %1</source>
+        <translation>Die Statistik konnte nicht zurückgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the games failed: %1</source>
+        <translation>Die Spiele konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The export could not be written: %1</source>
+        <translation>Der Export konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished game(s) not saved yet: %1</source>
+        <translation>
+            <numerusform>%n beendetes Spiel noch nicht gespeichert: %1</numerusform>
+            <numerusform>%n beendete Spiele noch nicht gespeichert: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Exported the games to %1 and the values to %2.</source>
+        <translation>Die Spiele wurden nach %1 und die Werte nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>Delete every recorded game and figure? This cannot be undone.</source>
+        <translation>Alle aufgezeichneten Spiele und Zahlen löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ValueGrid</name>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>im Aufbau</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>beherrscht</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>zu wenige Daten</translation>
+    </message>
+    <message>
+        <source>fast %1 ms</source>
+        <translation>schnell %1 ms</translation>
+    </message>
+    <message>
+        <source>slow %1 ms</source>
+        <translation>langsam %1 ms</translation>
+    </message>
+</context>
+</TS>
