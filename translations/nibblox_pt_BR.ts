@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Paused: Pause or Ctrl+P to play on</source>
-        <translation>Em pausa: Pausa ou Ctrl+P para continuar</translation>
+        <translation>Em pausa: Pause ou Ctrl+P para continuar</translation>
     </message>
     <message>
         <source>Nibblox (paused)</source>
