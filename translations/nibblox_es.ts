@@ -12,7 +12,7 @@
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>
-        <translation>¿Sabes siquiera qué es el binario? (-- )</translation>
+        <translation>¿Conoces el binario, al menos? (-- )</translation>
     </message>
     <message>
         <source>一応 意味は、解ってるみたいだね？</source>

@@ -12,7 +12,7 @@
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>
-        <translation>Vous connaissez le binaire, au moins&#xa0;? (-- )</translation>
+        <translation>Le binaire, vous connaissez&#xa0;? (-- )</translation>
     </message>
     <message>
         <source>一応 意味は、解ってるみたいだね？</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>ここまで来たじゃん！もう少し頑張ってみたら！</source>
-        <translation>Déjà arrivé ici&#xa0;! Encore un petit effort&#xa0;!</translation>
+        <translation>Vous voilà déjà ici&#xa0;! Encore un petit effort&#xa0;!</translation>
     </message>
     <message>
         <source>焦ったら負け 落ち着いて！ ～(^^ )</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>なんと! なんと! ここまで来たのね!</source>
-        <translation>Ça alors&#xa0;! Ça alors&#xa0;! Vous êtes allé si loin&#xa0;!</translation>
+        <translation>Ça alors&#xa0;! Ça alors&#xa0;! Arriver jusque-là&#xa0;!</translation>
     </message>
     <message>
         <source>ここからは、自分との勝負！</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>一応 意味は、解ってるみたいだね？</source>
-        <translation>Pelo menos parece que você entendeu a ideia, né?</translation>
+        <translation>Parece que pelo menos entendeu a ideia, né?</translation>
     </message>
     <message>
         <source>まだまだ修行が足りないなー</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>ここまで来たじゃん！もう少し頑張ってみたら！</source>
-        <translation>Você chegou até aqui! Que tal se esforçar um pouco mais?</translation>
+        <translation>Chegou até aqui! Esforce-se mais um pouco!</translation>
     </message>
     <message>
         <source>焦ったら負け 落ち着いて！ ～(^^ )</source>
