@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ja">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Excepción desconocida.</translation>
+    </message>
+</context>
+<context>
+    <name>NibbloxForm</name>
+    <message>
+        <source>Binary って知ってる？ (-- )</source>
+        <translation>¿Conoces el binario, al menos? (-- )</translation>
+    </message>
+    <message>
+        <source>一応 意味は、解ってるみたいだね？</source>
+        <translation>Al menos parece que lo has entendido, ¿no?</translation>
+    </message>
+    <message>
+        <source>まだまだ修行が足りないなー</source>
+        <translation>Aún te falta mucha práctica.</translation>
+    </message>
+    <message>
+        <source>もう少しで次の Level に行けたのにー</source>
+        <translation>¡Casi llegas al siguiente nivel!</translation>
+    </message>
+    <message>
+        <source>ここまで来たじゃん！もう少し頑張ってみたら！</source>
+        <translation>¡Has llegado hasta aquí! ¡Esfuérzate un poco más!</translation>
+    </message>
+    <message>
+        <source>焦ったら負け 落ち着いて！ ～(^^ )</source>
+        <translation>Si te precipitas, pierdes. ¡Calma! ~(^^ )</translation>
+    </message>
+    <message>
+        <source>あきらめちゃ駄目だよ！ p(^^ )q</source>
+        <translation>¡No te rindas! p(^^ )q</translation>
+    </message>
+    <message>
+        <source>いやー 根気があるねー! 感心 感心</source>
+        <translation>¡Vaya, qué constancia! Admirable, admirable.</translation>
+    </message>
+    <message>
+        <source>なかなかやるな！ </source>
+        <translation>¡Nada mal! </translation>
+    </message>
+    <message>
+        <source>なんと! なんと! ここまで来たのね!</source>
+        <translation>¡Increíble! ¡Increíble! ¡Has llegado tan lejos!</translation>
+    </message>
+    <message>
+        <source>ここからは、自分との勝負！</source>
+        <translation>¡De aquí en adelante, compites contra ti mismo!</translation>
+    </message>
+    <message>
+        <source>免許皆伝！ おめでとう (^O^ )</source>
+        <translation>¡Lo dominas! Enhorabuena (^O^ )</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Paused: Pause or Ctrl+P to play on</source>
+        <translation>En pausa: Pausa o Ctrl+P para seguir</translation>
+    </message>
+    <message>
+        <source>Nibblox (paused)</source>
+        <translation>Nibblox (en pausa)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</source>
+        <translation>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</translation>
+    </message>
+    <message>
+        <source>BIN to HEX Conversion Trainer
+
+</source>
+        <translation>Entrenador de binario a hexadecimal
+
+</translation>
+    </message>
+    <message>
+        <source>Written in C++20 with Qt 6 Widgets
+</source>
+        <translation>Escrito en C++20 con Qt 6 Widgets
+</translation>
+    </message>
+    <message>
+        <source>(C) 2026 The Nibblox developers</source>
+        <translation>(C) 2026 Los desarrolladores de Nibblox</translation>
+    </message>
+    <message>
+        <source>Nibblox</source>
+        <translation>Nibblox</translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation>RÉCORD</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>PLAY TIME</source>
+        <translation>TIEMPO</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>JUGAR</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>LoadIni</source>
+        <translation>Cargar INI</translation>
+    </message>
+    <message>
+        <source>SaveIni</source>
+        <translation>Guardar INI</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Sin color</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Cadena</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Nibblox について</source>
+        <translation>Acerca de Nibblox</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Ayuda de Nibblox</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Play time in seconds</source>
+        <translation>Tiempo de juego en segundos</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Answer: type a hex digit</source>
+        <translation>Respuesta: escribe un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado en pantalla</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Columna 1</translation>
+    </message>
+    <message>
+        <source>Column 2</source>
+        <translation>Columna 2</translation>
+    </message>
+    <message>
+        <source>Column 3</source>
+        <translation>Columna 3</translation>
+    </message>
+    <message>
+        <source>Ranking </source>
+        <translation>Puesto </translation>
+    </message>
+    <message>
+        <source>What&apos;s your name??</source>
+        <translation>¿¿Cómo te llamas??</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; RANKING &gt;&gt; 
+
+</source>
+        <translation>&lt;&lt; CLASIFICACIÓN &gt;&gt; 
+
+</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
+        <translation>No se pudo leer el archivo de puntuaciones «%1» (%2). Se ha conservado como «%3» y la clasificación se ha guardado en un archivo nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>QtHelpViewer</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened:
+%1</source>
+        <translation>No se puede abrir el archivo de ayuda:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ProgressChart</name>
+    <message numerus="yes">
+        <source>Scores of the last %n game(s)</source>
+        <translation>
+            <numerusform>Puntuaciones: última %n partida</numerusform>
+            <numerusform>Puntuaciones: últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Todavía no hay partidas.</translation>
+    </message>
+    <message>
+        <source>Oldest first: %1</source>
+        <translation>De la más antigua a la más reciente: %1</translation>
+    </message>
+    <message>
+        <source>score (point: level 1 ● 2 ■ 3 ▲)</source>
+        <translation>puntuación (punto: nivel 1 ● 2 ■ 3 ▲)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n game(s), oldest on the left</source>
+        <translation>
+            <numerusform>última %n partida, la más antigua a la izquierda</numerusform>
+            <numerusform>últimas %n partidas, la más antigua a la izquierda</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ReadingChart</name>
+    <message>
+        <source>Reading time per day</source>
+        <translation>Tiempo de lectura por día</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Not enough data yet: a day needs a game that read every value.</source>
+        <translation>Aún no hay datos suficientes: cada día necesita una partida en la que se lean todos los valores.</translation>
+    </message>
+    <message>
+        <source>reading time per day (ms, mean of the values&apos; medians)</source>
+        <translation>tiempo de lectura por día (ms, media de las medianas de los valores)</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>todavía no hay partidas</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::StatisticsWindow</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Restablecer...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Per value, over its last %1 attempts</source>
+        <translation>Por valor, en sus últimos %1 intentos</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Mastered at a median of at most</source>
+        <translation>Dominado con una mediana como máximo de</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>and an accuracy of at least</source>
+        <translation>y una precisión de al menos</translation>
+    </message>
+    <message>
+        <source>Mastered over the last %1 attempts at:</source>
+        <translation>Dominado en los últimos %1 intentos con:</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusiones</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>None with enough evidence yet.</source>
+        <translation>Ninguna con datos suficientes todavía.</translation>
+    </message>
+    <message>
+        <source>Games: %1
+Hours played: %2
+Answers: %3
+Accuracy: %4 %</source>
+        <translation>Partidas: %1
+Horas jugadas: %2
+Respuestas: %3
+Precisión: %4 %</translation>
+    </message>
+    <message>
+        <source>A damaged statistics file was moved aside as %1.</source>
+        <translation>Se apartó un archivo de estadísticas dañado con el nombre %1.</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3% of %4</source>
+        <translation>%1 leído como %2: %3% de %4</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1% read as %2</source>
+        <translation>%1% leído como %2</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1% de aciertos</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>A practicar: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the statistics file %1: %2</source>
+        <translation>No se puede abrir el archivo de estadísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the statistics file %1: %2</source>
+        <translation>No se puede leer el archivo de estadísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the statistics file %1: %2</source>
+        <translation>No se puede preparar el archivo de estadísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the statistics file %1: %2</source>
+        <translation>No se puede actualizar el archivo de estadísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Nibblox (layout %2); it is left as it is.</source>
+        <translation>%1 lo escribió un Nibblox más reciente (formato %2); se deja tal cual.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file %1 cannot be moved aside: %2</source>
+        <translation>No se puede apartar el archivo de estadísticas dañado %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving the game failed: %1</source>
+        <translation>No se pudo guardar la partida: %1</translation>
+    </message>
+    <message>
+        <source>Reading the statistics failed: %1</source>
+        <translation>No se pudieron leer las estadísticas: %1</translation>
+    </message>
+    <message>
+        <source>Resetting the statistics failed: %1</source>
+        <translation>No se pudieron restablecer las estadísticas: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the games failed: %1</source>
+        <translation>No se pudieron exportar las partidas: %1</translation>
+    </message>
+    <message>
+        <source>The export could not be written: %1</source>
+        <translation>No se pudo escribir la exportación: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished game(s) not saved yet: %1</source>
+        <translation>
+            <numerusform>%n partida terminada aún sin guardar: %1</numerusform>
+            <numerusform>%n partidas terminadas aún sin guardar: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Exported the games to %1 and the values to %2.</source>
+        <translation>Partidas exportadas a %1 y valores a %2.</translation>
+    </message>
+    <message>
+        <source>Delete every recorded game and figure? This cannot be undone.</source>
+        <translation>¿Borrar todas las partidas y cifras registradas? No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ValueGrid</name>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>datos insuficientes</translation>
+    </message>
+    <message>
+        <source>fast %1 ms</source>
+        <translation>rápido %1 ms</translation>
+    </message>
+    <message>
+        <source>slow %1 ms</source>
+        <translation>lento %1 ms</translation>
+    </message>
+</context>
+</TS>

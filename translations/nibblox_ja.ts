@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="ja">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>不明な例外です。</translation>
+    </message>
+</context>
+<context>
+    <name>NibbloxForm</name>
+    <message>
+        <source>Binary って知ってる？ (-- )</source>
+        <translation>Binary って知ってる？ (-- )</translation>
+    </message>
+    <message>
+        <source>一応 意味は、解ってるみたいだね？</source>
+        <translation>一応 意味は、解ってるみたいだね？</translation>
+    </message>
+    <message>
+        <source>まだまだ修行が足りないなー</source>
+        <translation>まだまだ修行が足りないなー</translation>
+    </message>
+    <message>
+        <source>もう少しで次の Level に行けたのにー</source>
+        <translation>もう少しで次の Level に行けたのにー</translation>
+    </message>
+    <message>
+        <source>ここまで来たじゃん！もう少し頑張ってみたら！</source>
+        <translation>ここまで来たじゃん！もう少し頑張ってみたら！</translation>
+    </message>
+    <message>
+        <source>焦ったら負け 落ち着いて！ ～(^^ )</source>
+        <translation>焦ったら負け 落ち着いて！ ～(^^ )</translation>
+    </message>
+    <message>
+        <source>あきらめちゃ駄目だよ！ p(^^ )q</source>
+        <translation>あきらめちゃ駄目だよ！ p(^^ )q</translation>
+    </message>
+    <message>
+        <source>いやー 根気があるねー! 感心 感心</source>
+        <translation>いやー 根気があるねー! 感心 感心</translation>
+    </message>
+    <message>
+        <source>なかなかやるな！ </source>
+        <translation>なかなかやるな！ </translation>
+    </message>
+    <message>
+        <source>なんと! なんと! ここまで来たのね!</source>
+        <translation>なんと! なんと! ここまで来たのね!</translation>
+    </message>
+    <message>
+        <source>ここからは、自分との勝負！</source>
+        <translation>ここからは、自分との勝負！</translation>
+    </message>
+    <message>
+        <source>免許皆伝！ おめでとう (^O^ )</source>
+        <translation>免許皆伝！ おめでとう (^O^ )</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Paused: Pause or Ctrl+P to play on</source>
+        <translation>一時停止中: Pause か Ctrl+P で再開</translation>
+    </message>
+    <message>
+        <source>Nibblox (paused)</source>
+        <translation>Nibblox (一時停止中)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</source>
+        <translation>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</translation>
+    </message>
+    <message>
+        <source>BIN to HEX Conversion Trainer
+
+</source>
+        <translation>BIN to HEX Conversion Trainer
+
+</translation>
+    </message>
+    <message>
+        <source>Written in C++20 with Qt 6 Widgets
+</source>
+        <translation>Written in C++20 with Qt 6 Widgets
+</translation>
+    </message>
+    <message>
+        <source>(C) 2026 The Nibblox developers</source>
+        <translation>(C) 2026 The Nibblox developers</translation>
+    </message>
+    <message>
+        <source>Nibblox</source>
+        <translation>Nibblox</translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation>HIGH SCORE</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>PLAY TIME</source>
+        <translation>PLAY TIME</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>LoadIni</source>
+        <translation>LoadIni</translation>
+    </message>
+    <message>
+        <source>SaveIni</source>
+        <translation>SaveIni</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>No Color</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Nibblox について</source>
+        <translation>Nibblox について</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>ハイスコア</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Play time in seconds</source>
+        <translation>プレイ時間 (秒)</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>顔</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Answer: type a hex digit</source>
+        <translation>答え: 16 進数の数字を打ってください</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>キーパッド</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>1 列目</translation>
+    </message>
+    <message>
+        <source>Column 2</source>
+        <translation>2 列目</translation>
+    </message>
+    <message>
+        <source>Column 3</source>
+        <translation>3 列目</translation>
+    </message>
+    <message>
+        <source>Ranking </source>
+        <translation>Ranking </translation>
+    </message>
+    <message>
+        <source>What&apos;s your name??</source>
+        <translation>What&apos;s your name??</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; RANKING &gt;&gt; 
+
+</source>
+        <translation>&lt;&lt; RANKING &gt;&gt; 
+
+</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
+        <translation>スコアファイル「%1」を読めませんでした (%2)。そのファイルは「%3」として残し、ランキングは新しいファイルに保存しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QtHelpViewer</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened:
+%1</source>
+        <translation>ヘルプファイルを開けません:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ProgressChart</name>
+    <message numerus="yes">
+        <source>Scores of the last %n game(s)</source>
+        <translation>
+            <numerusform>直近 %n ゲームの得点</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>まだゲームがありません。</translation>
+    </message>
+    <message>
+        <source>Oldest first: %1</source>
+        <translation>古い順: %1</translation>
+    </message>
+    <message>
+        <source>score (point: level 1 ● 2 ■ 3 ▲)</source>
+        <translation>得点 (点: レベル 1 ● 2 ■ 3 ▲)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n game(s), oldest on the left</source>
+        <translation>
+            <numerusform>直近 %n ゲーム (左が古い)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ReadingChart</name>
+    <message>
+        <source>Reading time per day</source>
+        <translation>1 日ごとの読み取り時間</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Not enough data yet: a day needs a game that read every value.</source>
+        <translation>まだデータが足りません。1 日に、すべての値を読んだゲームが 1 つ必要です。</translation>
+    </message>
+    <message>
+        <source>reading time per day (ms, mean of the values&apos; medians)</source>
+        <translation>1 日ごとの読み取り時間 (ms、各値の中央値の平均)</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>まだゲームがありません</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::StatisticsWindow</name>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV に書き出す...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>リセット...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Per value, over its last %1 attempts</source>
+        <translation>値ごと (直近 %1 回の解答)</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Mastered at a median of at most</source>
+        <translation>習得とする中央値の上限</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>and an accuracy of at least</source>
+        <translation>習得とする正答率の下限</translation>
+    </message>
+    <message>
+        <source>Mastered over the last %1 attempts at:</source>
+        <translation>直近 %1 回で次を満たせば習得:</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>取り違え</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>上達</translation>
+    </message>
+    <message>
+        <source>None with enough evidence yet.</source>
+        <translation>十分なデータのある取り違えはまだありません。</translation>
+    </message>
+    <message>
+        <source>Games: %1
+Hours played: %2
+Answers: %3
+Accuracy: %4 %</source>
+        <translation>ゲーム数: %1
+プレイ時間 (時間): %2
+解答数: %3
+正答率: %4 %</translation>
+    </message>
+    <message>
+        <source>A damaged statistics file was moved aside as %1.</source>
+        <translation>壊れた統計ファイルを %1 として退避しました。</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3% of %4</source>
+        <translation>%1 を %2 と読んだ: %4 回中 %3%</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1% read as %2</source>
+        <translation>%1% を %2 と読んだ</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>正答率 %1%</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>次に練習: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the statistics file %1: %2</source>
+        <translation>統計ファイル %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the statistics file %1: %2</source>
+        <translation>統計ファイル %1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the statistics file %1: %2</source>
+        <translation>統計ファイル %1 を準備できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the statistics file %1: %2</source>
+        <translation>統計ファイル %1 を更新できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Nibblox (layout %2); it is left as it is.</source>
+        <translation>%1 は新しい Nibblox (形式 %2) で書かれています。そのままにしておきます。</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file %1 cannot be moved aside: %2</source>
+        <translation>壊れた統計ファイル %1 を退避できません: %2</translation>
+    </message>
+    <message>
+        <source>Saving the game failed: %1</source>
+        <translation>ゲームを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Reading the statistics failed: %1</source>
+        <translation>統計を読めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Resetting the statistics failed: %1</source>
+        <translation>統計をリセットできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the games failed: %1</source>
+        <translation>ゲームを書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The export could not be written: %1</source>
+        <translation>書き出したファイルを保存できませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished game(s) not saved yet: %1</source>
+        <translation>
+            <numerusform>終わったゲーム %n 回分がまだ保存されていません: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV に書き出す</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 はすでにあります。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Exported the games to %1 and the values to %2.</source>
+        <translation>ゲームを %1 に、値を %2 に書き出しました。</translation>
+    </message>
+    <message>
+        <source>Delete every recorded game and figure? This cannot be undone.</source>
+        <translation>記録したゲームと数値をすべて削除しますか? 元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ValueGrid</name>
+    <message>
+        <source>Values</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>苦手</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>練習中</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>習得済み</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>データ不足</translation>
+    </message>
+    <message>
+        <source>fast %1 ms</source>
+        <translation>速い %1 ms</translation>
+    </message>
+    <message>
+        <source>slow %1 ms</source>
+        <translation>遅い %1 ms</translation>
+    </message>
+</context>
+</TS>

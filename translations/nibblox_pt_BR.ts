@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="ja">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception.</source>
+        <translation>Exceção desconhecida.</translation>
+    </message>
+</context>
+<context>
+    <name>NibbloxForm</name>
+    <message>
+        <source>Binary って知ってる？ (-- )</source>
+        <translation>Você sabe o que é binário? (-- )</translation>
+    </message>
+    <message>
+        <source>一応 意味は、解ってるみたいだね？</source>
+        <translation>Parece que pelo menos entendeu a ideia, né?</translation>
+    </message>
+    <message>
+        <source>まだまだ修行が足りないなー</source>
+        <translation>Ainda falta muito treino.</translation>
+    </message>
+    <message>
+        <source>もう少しで次の Level に行けたのにー</source>
+        <translation>Quase chegou ao próximo nível!</translation>
+    </message>
+    <message>
+        <source>ここまで来たじゃん！もう少し頑張ってみたら！</source>
+        <translation>Chegou até aqui! Esforce-se mais um pouco!</translation>
+    </message>
+    <message>
+        <source>焦ったら負け 落ち着いて！ ～(^^ )</source>
+        <translation>Quem se apressa perde. Calma! ~(^^ )</translation>
+    </message>
+    <message>
+        <source>あきらめちゃ駄目だよ！ p(^^ )q</source>
+        <translation>Não desista! p(^^ )q</translation>
+    </message>
+    <message>
+        <source>いやー 根気があるねー! 感心 感心</source>
+        <translation>Nossa, que persistência! Admirável, admirável.</translation>
+    </message>
+    <message>
+        <source>なかなかやるな！ </source>
+        <translation>Nada mal! </translation>
+    </message>
+    <message>
+        <source>なんと! なんと! ここまで来たのね!</source>
+        <translation>Uau! Uau! Você chegou tão longe!</translation>
+    </message>
+    <message>
+        <source>ここからは、自分との勝負！</source>
+        <translation>Daqui em diante, é você contra você mesmo!</translation>
+    </message>
+    <message>
+        <source>免許皆伝！ おめでとう (^O^ )</source>
+        <translation>Você dominou! Parabéns (^O^ )</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Paused: Pause or Ctrl+P to play on</source>
+        <translation>Em pausa: Pause ou Ctrl+P para continuar</translation>
+    </message>
+    <message>
+        <source>Nibblox (paused)</source>
+        <translation>Nibblox (em pausa)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</source>
+        <translation>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+
+</translation>
+    </message>
+    <message>
+        <source>BIN to HEX Conversion Trainer
+
+</source>
+        <translation>Treino de binário para hexadecimal
+
+</translation>
+    </message>
+    <message>
+        <source>Written in C++20 with Qt 6 Widgets
+</source>
+        <translation>Escrito em C++20 com Qt 6 Widgets
+</translation>
+    </message>
+    <message>
+        <source>(C) 2026 The Nibblox developers</source>
+        <translation>(C) 2026 Os desenvolvedores do Nibblox</translation>
+    </message>
+    <message>
+        <source>Nibblox</source>
+        <translation>Nibblox</translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation>RECORDE</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PONTOS</translation>
+    </message>
+    <message>
+        <source>PLAY TIME</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>JOGAR</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>LoadIni</source>
+        <translation>Carregar INI</translation>
+    </message>
+    <message>
+        <source>SaveIni</source>
+        <translation>Salvar INI</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Sem cor</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Corrente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Nibblox について</source>
+        <translation>Sobre o Nibblox</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Ajuda do Nibblox</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Play time in seconds</source>
+        <translation>Tempo de jogo em segundos</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Rosto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Answer: type a hex digit</source>
+        <translation>Resposta: digite um dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Pontuações</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado na tela</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Coluna 1</translation>
+    </message>
+    <message>
+        <source>Column 2</source>
+        <translation>Coluna 2</translation>
+    </message>
+    <message>
+        <source>Column 3</source>
+        <translation>Coluna 3</translation>
+    </message>
+    <message>
+        <source>Ranking </source>
+        <translation>Posição </translation>
+    </message>
+    <message>
+        <source>What&apos;s your name??</source>
+        <translation>Qual é o seu nome??</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; RANKING &gt;&gt; 
+
+</source>
+        <translation>&lt;&lt; RANKING &gt;&gt; 
+
+</translation>
+    </message>
+    <message>
+        <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
+        <translation>Não foi possível ler o arquivo de pontuações “%1” (%2). Ele foi mantido como “%3”, e o ranking foi salvo em um arquivo novo.</translation>
+    </message>
+</context>
+<context>
+    <name>QtHelpViewer</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>The help file cannot be opened:
+%1</source>
+        <translation>Não é possível abrir o arquivo de ajuda:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ProgressChart</name>
+    <message numerus="yes">
+        <source>Scores of the last %n game(s)</source>
+        <translation>
+            <numerusform>Pontuações: última %n partida</numerusform>
+            <numerusform>Pontuações: últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Nenhuma partida ainda.</translation>
+    </message>
+    <message>
+        <source>Oldest first: %1</source>
+        <translation>Da mais antiga à mais recente: %1</translation>
+    </message>
+    <message>
+        <source>score (point: level 1 ● 2 ■ 3 ▲)</source>
+        <translation>pontuação (ponto: nível 1 ● 2 ■ 3 ▲)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the last %n game(s), oldest on the left</source>
+        <translation>
+            <numerusform>última %n partida, a mais antiga à esquerda</numerusform>
+            <numerusform>últimas %n partidas, a mais antiga à esquerda</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ReadingChart</name>
+    <message>
+        <source>Reading time per day</source>
+        <translation>Tempo de leitura por dia</translation>
+    </message>
+    <message>
+        <source>%1: %2 ms</source>
+        <translation>%1: %2 ms</translation>
+    </message>
+    <message>
+        <source>Not enough data yet: a day needs a game that read every value.</source>
+        <translation>Ainda não há dados suficientes: cada dia precisa de uma partida em que todos os valores tenham sido lidos.</translation>
+    </message>
+    <message>
+        <source>reading time per day (ms, mean of the values&apos; medians)</source>
+        <translation>tempo de leitura por dia (ms, média das medianas dos valores)</translation>
+    </message>
+    <message>
+        <source>no games yet</source>
+        <translation>nenhuma partida ainda</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::StatisticsWindow</name>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zerar...</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Per value, over its last %1 attempts</source>
+        <translation>Por valor, nas últimas %1 tentativas</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Mastered at a median of at most</source>
+        <translation>Dominado com mediana de no máximo</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>and an accuracy of at least</source>
+        <translation>e precisão de pelo menos</translation>
+    </message>
+    <message>
+        <source>Mastered over the last %1 attempts at:</source>
+        <translation>Dominado nas últimas %1 tentativas com:</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusões</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>None with enough evidence yet.</source>
+        <translation>Nenhuma com dados suficientes ainda.</translation>
+    </message>
+    <message>
+        <source>Games: %1
+Hours played: %2
+Answers: %3
+Accuracy: %4 %</source>
+        <translation>Partidas: %1
+Horas jogadas: %2
+Respostas: %3
+Precisão: %4 %</translation>
+    </message>
+    <message>
+        <source>A damaged statistics file was moved aside as %1.</source>
+        <translation>Um arquivo de estatísticas danificado foi separado com o nome %1.</translation>
+    </message>
+    <message>
+        <source>%1 read as %2: %3% of %4</source>
+        <translation>%1 lido como %2: %3% de %4</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1% read as %2</source>
+        <translation>%1% lido como %2</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1% de acertos</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Para praticar: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the statistics file %1: %2</source>
+        <translation>Não é possível abrir o arquivo de estatísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the statistics file %1: %2</source>
+        <translation>Não é possível ler o arquivo de estatísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot prepare the statistics file %1: %2</source>
+        <translation>Não é possível preparar o arquivo de estatísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot upgrade the statistics file %1: %2</source>
+        <translation>Não é possível atualizar o arquivo de estatísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer Nibblox (layout %2); it is left as it is.</source>
+        <translation>%1 foi gravado por um Nibblox mais recente (formato %2); ele fica como está.</translation>
+    </message>
+    <message>
+        <source>The damaged statistics file %1 cannot be moved aside: %2</source>
+        <translation>Não é possível separar o arquivo de estatísticas danificado %1: %2</translation>
+    </message>
+    <message>
+        <source>Saving the game failed: %1</source>
+        <translation>Falha ao salvar a partida: %1</translation>
+    </message>
+    <message>
+        <source>Reading the statistics failed: %1</source>
+        <translation>Falha ao ler as estatísticas: %1</translation>
+    </message>
+    <message>
+        <source>Resetting the statistics failed: %1</source>
+        <translation>Falha ao zerar as estatísticas: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the games failed: %1</source>
+        <translation>Falha ao exportar as partidas: %1</translation>
+    </message>
+    <message>
+        <source>The export could not be written: %1</source>
+        <translation>Não foi possível gravar a exportação: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished game(s) not saved yet: %1</source>
+        <translation>
+            <numerusform>%n partida terminada ainda não salva: %1</numerusform>
+            <numerusform>%n partidas terminadas ainda não salvas: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Exported the games to %1 and the values to %2.</source>
+        <translation>Partidas exportadas para %1 e valores para %2.</translation>
+    </message>
+    <message>
+        <source>Delete every recorded game and figure? This cannot be undone.</source>
+        <translation>Apagar todas as partidas e números registrados? Isso não pode ser desfeito.</translation>
+    </message>
+</context>
+<context>
+    <name>learning::qt::ValueGrid</name>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>weak</source>
+        <translation>fraco</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendendo</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>not enough data</source>
+        <translation>dados insuficientes</translation>
+    </message>
+    <message>
+        <source>fast %1 ms</source>
+        <translation>rápido %1 ms</translation>
+    </message>
+    <message>
+        <source>slow %1 ms</source>
+        <translation>lento %1 ms</translation>
+    </message>
+</context>
+</TS>
