@@ -22,6 +22,9 @@ ENGLISH = {
     "なんと! なんと! ここまで来たのね!": "Wow! Wow! You made it all the way here!",
     "ここからは、自分との勝負！": "From here on, it's you against yourself!",
     "免許皆伝！ おめでとう (^O^ )": "You've mastered it! Congratulations (^O^ )",
+    "前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:\n\n%1": (
+        "When the game last closed, nobody was at the screen to read this:\n\n%1"
+    ),
 }
 
 # Texts with a count (%n): the singular form, then the plural.

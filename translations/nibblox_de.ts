@@ -244,6 +244,14 @@
         <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
         <translation>Die Punktedatei „%1“ konnte nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und die Bestenliste wurde in einer neuen Datei gespeichert.</translation>
     </message>
+    <message>
+        <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</source>
+        <translation>Als das Spiel zuletzt beendet wurde, war niemand am Bildschirm, um dies zu lesen:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>

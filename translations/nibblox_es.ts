@@ -244,6 +244,14 @@
         <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
         <translation>No se pudo leer el archivo de puntuaciones «%1» (%2). Se ha conservado como «%3» y la clasificación se ha guardado en un archivo nuevo.</translation>
     </message>
+    <message>
+        <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</source>
+        <translation>La última vez que se cerró el juego no había nadie delante de la pantalla para leer esto:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>

@@ -244,6 +244,14 @@
         <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
         <translation>Le fichier des scores «&#xa0;%1&#xa0;» n&apos;a pas pu être lu (%2). Il a été conservé sous le nom «&#xa0;%3&#xa0;», et le classement a été enregistré dans un nouveau fichier.</translation>
     </message>
+    <message>
+        <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</source>
+        <translation>À la dernière fermeture du jeu, personne n’était devant l’écran pour lire ceci :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>

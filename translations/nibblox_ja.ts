@@ -244,6 +244,14 @@
         <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
         <translation>スコアファイル「%1」を読めませんでした (%2)。そのファイルは「%3」として残し、ランキングは新しいファイルに保存しました。</translation>
     </message>
+    <message>
+        <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</source>
+        <translation>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>

@@ -244,6 +244,14 @@
         <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
         <translation>Não foi possível ler o arquivo de pontuações “%1” (%2). Ele foi mantido como “%3”, e o ranking foi salvo em um arquivo novo.</translation>
     </message>
+    <message>
+        <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</source>
+        <translation>Quando o jogo foi fechado pela última vez, não havia ninguém na tela para ler isto:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>

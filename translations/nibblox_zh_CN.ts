@@ -244,6 +244,14 @@
         <source>The score file &quot;%1&quot; could not be read (%2). It was kept as &quot;%3&quot;, and the ranking was saved in a new file.</source>
         <translation>无法读取分数文件“%1”（%2）。该文件已保留为“%3”，排行榜已保存到新文件中。</translation>
     </message>
+    <message>
+        <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
+
+%1</source>
+        <translation>上次游戏关闭时，屏幕前没有人看到以下消息：
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
