@@ -96,8 +96,12 @@ else
     run small "$share" score_file_fuzzer "" -max_len=4096
     # Large inputs from the first input on: no slow growth of the length limit, and seeds near
     # the limit to mutate.
-    run large "$share" score_file_fuzzer "$seeds/large" -max_len=1048576 -len_control=0
+    # A megabyte input takes seconds under the sanitizers on a busy machine: a longer limit per
+    # input there, which a real hang still exceeds.
+    run large "$share" score_file_fuzzer "$seeds/large" -max_len=1048576 -len_control=0 -timeout=60
     run cycle "$share" score_cycle_fuzzer "" -max_len=4096
-    run cycle-large "$share" score_cycle_fuzzer "$seeds/large" -max_len=1048576 -len_control=0
-    run store "$share" statistics_store_fuzzer "$seeds/store" -max_len=1048576 -len_control=0
+    run cycle-large "$share" score_cycle_fuzzer "$seeds/large" -max_len=1048576 -len_control=0 \
+        -timeout=60
+    run store "$share" statistics_store_fuzzer "$seeds/store" -max_len=1048576 -len_control=0 \
+        -timeout=60
 fi
