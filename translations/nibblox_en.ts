@@ -253,4 +253,39 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>column %1: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>miss, %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>hit, +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>hit in %1 columns, +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>game over, score %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>playing on</translation>
+    </message>
+</context>
 </TS>
