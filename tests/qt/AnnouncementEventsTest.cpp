@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's announcements reach a screen reader: as a notification inside the status
 // line, named by the announcement and shown anew each time, in the player's language, without
-// moving the focus or changing what the window shows.
+// moving the focus or changing what the window shows. Qt 6.4 hands accessibility events on only
+// while a screen reader is active, which the offscreen platform never is, so the events are
+// caught where the channel sends them.
 #include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says to a screen reader during a game: each value arriving, each answer's
-// result, the level rising, the pause and the end, one announcement per event. The texts are the
-// originals: no catalogue is installed here.
+// result, the level rising, the pause and the end, one announcement per tick or answer. The texts
+// are the originals: no catalogue is installed here.
 #include <string>
 #include <utility>
 #include <vector>
