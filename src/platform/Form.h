@@ -42,6 +42,15 @@ class Form : public Control {
     bool CloseRequested() const { return closeRequested_; }
     std::function<void()> OnCloseRequested;
 
+    // Says `text` to whoever follows the window without looking at it (a screen reader): what
+    // the controls show, the focus and the game stay as they are. The binding delivers it;
+    // headless, it goes to OnAnnounce when set (tests record it there) and nowhere otherwise.
+    void Announce(const std::string& text) const {
+        if (OnAnnounce)
+            OnAnnounce(text);
+    }
+    std::function<void(const std::string& text)> OnAnnounce;
+
     NotifyEvent OnCreate;
     NotifyEvent OnDestroy;
 

@@ -5,6 +5,7 @@
 
 #include "GameTexts.h"
 #include "NibbloxUnit.h"
+#include "SpokenTexts.h"
 #include "platform/Conversions.h"
 #include "platform/Translate.h"
 
@@ -76,6 +77,19 @@ void TNibbloxForm::ShowGame() {
            Timer1.Interval() == State.Interval);
 }
 
+void TNibbloxForm::AnnounceTick(const game::Ticked& ticked) {
+    // One announcement per tick: a screen reader cuts a notice short when the next one comes.
+    std::vector<std::string> parts;
+    if (ticked.levelRose)
+        parts.push_back(LevelSpoken(State.Level));
+    if (ticked.added)
+        parts.push_back(ArrivalSpoken(*ticked.added));
+    if (ticked.over)
+        parts.push_back(GameOverSpoken(State.Score));
+    if (!parts.empty())
+        Announce(JoinSpoken(parts));
+}
+
 void TNibbloxForm::ReportGameEnd(game::GameEnd how) {
     if (observer_)
         observer_->GameEnded(how, State);
@@ -97,6 +111,7 @@ void TNibbloxForm::mnPauseClick(nbx::Component& /*Sender*/) {
     if (!resumed && !game::Pause(State))
         return;
     ShowGame();
+    Announce(resumed ? ResumedSpoken() : PausedSpoken());
     if (observer_ && resumed)
         observer_->GameResumed(State);
     else if (observer_)
@@ -113,6 +128,7 @@ void TNibbloxForm::Timer1Timer(nbx::Component& /*Sender*/) {
     if (ticked.over)
         StsBar.SetSimpleText(GameOverText());
     ShowGame();
+    AnnounceTick(ticked);
     if (!ticked.over)
         return;
     ReportGameEnd(game::GameEnd::Over);
@@ -124,6 +140,7 @@ void TNibbloxForm::JudgeInput(game::Answer answer) {
     if (!judged.ran)
         return;
     ShowGame();
+    Announce(AnswerSpoken(judged));
     if (observer_)
         observer_->AnswerJudged(judged, State);
 }

@@ -166,6 +166,8 @@ class TNibbloxForm : public nbx::Form {
     // The tick's last step at game over: a score that earns a place is asked for a name,
     // inserted and shown.
     void OfferRanking();
+    // Tells a screen reader what a tick did: the level risen to, the value arrived, the end.
+    void AnnounceTick(const game::Ticked& ticked);
     // Tells the observer, if any, that the running game stopped.
     void ReportGameEnd(game::GameEnd how);
 

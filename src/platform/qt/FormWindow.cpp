@@ -68,6 +68,10 @@ FormWindow::FormWindow(Form& form, const Application& app)
 
     Watch(form_, [this] { SyncForm(); });
     form_.OnCloseRequested = [this] { close(); };
+    announcements_ = new AnnouncementChannel(AnnouncementHost(), this);
+    form_.OnAnnounce = [this](const std::string& text) {
+        announcements_->Announce(ToQString(text));
+    };
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget* /*old*/, QWidget* now) { FollowFocus(now); });
     SyncForm();
@@ -83,6 +87,7 @@ FormWindow::~FormWindow() {
             listBox->OnItemsChanged = nullptr;
     }
     form_.OnCloseRequested = nullptr;
+    form_.OnAnnounce = nullptr;
 }
 
 void FormWindow::Watch(Component& component, std::function<void()> sync) {
@@ -144,6 +149,14 @@ void FormWindow::BuildMenu(MenuItem& parent, QMenu* menu) {
         SyncAction(*action, *item);
         Watch(*item, [action, item] { SyncAction(*action, *item); });
     }
+}
+
+QWidget& FormWindow::AnnouncementHost() const {
+    for (const auto& [control, peer] : peers_) {
+        if (dynamic_cast<const StatusBar*>(control) != nullptr)
+            return peer->Widget();
+    }
+    return *client_;
 }
 
 QWidget* FormWindow::PeerWidget(const Control& control) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "Announcements.h"
 #include "ControlPeers.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -33,6 +34,8 @@ class FormWindow : public QMainWindow {
     QAction* MenuAction(const MenuItem& item) const;
     // The rectangle on the screen that holds every list box of the form; empty without one.
     QRect ListBoxesOnScreen() const;
+    // Where the form's announcements go: a notification in its status line (or client area).
+    AnnouncementChannel& Announcements() const { return *announcements_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -49,10 +52,12 @@ class FormWindow : public QMainWindow {
     void Watch(Component& component, std::function<void()> sync);
     void Centre();
     void CentreOnceFramed();
+    QWidget& AnnouncementHost() const;
 
     Form& form_;
     const Application& app_;
     QWidget* client_;
+    AnnouncementChannel* announcements_ = nullptr;
     std::map<const Control*, Peer*> peers_;
     std::map<const QWidget*, Control*> controlsByWidget_;
     std::map<const MenuItem*, QAction*> actions_;
