@@ -53,10 +53,10 @@ Value Drill::Next(Random& random) {
         gap_[v] *= 2;
         dueAt_[v] = gap_[v] <= kLongestReturnGap ? draws_ + gap_[v] : kNotDue;
     } else {
-        const auto r = static_cast<std::uint32_t>(
-            random.Below(static_cast<std::int32_t>(cumulative_.back())));
-        value = ValueAt(static_cast<int>(std::ranges::upper_bound(cumulative_, r) -
-                                         cumulative_.begin()));
+        const auto r =
+            static_cast<std::uint32_t>(random.Below(static_cast<std::int32_t>(cumulative_.back())));
+        value = ValueAt(
+            static_cast<int>(std::ranges::upper_bound(cumulative_, r) - cumulative_.begin()));
     }
     // A partner follows only a value drawn for itself, so two partners never alternate for good.
     if (!followsPartner)

@@ -48,10 +48,10 @@ class Drill {
   private:
     static constexpr std::int32_t kNotDue = std::numeric_limits<std::int32_t>::max();
 
-    Weights cumulative_{};  // running sums of the weights, for the draw
+    Weights cumulative_{};                              // running sums of the weights, for the draw
     std::array<std::int8_t, Value::kCount> partner_{};  // -1: none
     std::int32_t draws_ = 0;
-    std::optional<Value> partnerDue_;  // drawn next
+    std::optional<Value> partnerDue_;                  // drawn next
     std::array<std::int32_t, Value::kCount> dueAt_{};  // the draw a missed value is due at
     std::array<std::int32_t, Value::kCount> gap_{};    // the gap it waited last
 };
