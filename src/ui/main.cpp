@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "NibbloxUnit.h"
+#include "learning/PracticePlan.h"
 #include "learning/qt/StatisticsAttachment.h"
 #include "platform/DataFolders.h"
 #include "platform/Settings.h"
@@ -59,6 +60,13 @@ int main(int argc, char* argv[]) {
         NibbloxForm->SetObserver(&statistics->Observer());
         NibbloxForm->ShowStatistics = [&statistics] { statistics->ShowWindow(); };
         NibbloxForm->FlushStatistics = [&statistics] { statistics->Flush(); };
+        NibbloxForm->PracticeDrill = [&statistics] {
+            // The game just ended counts too: what waits is written first.
+            statistics->Flush();
+            learning::Summary summary;
+            statistics->GetSession().GetStore().Load(summary);
+            return learning::PracticeDrill(summary);
+        };
         Application.Run();
     } catch (const std::exception& e) {
         Application.ShowException(e);
