@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Drill.h"
 #include "game/Game.h"
 #include "game/Random.h"
 #include "game/Rules.h"
@@ -141,5 +142,25 @@ void BM_WholeGameUnanswered(benchmark::State& state) {
 BENCHMARK(BM_WholeGameUnanswered);
 
 }  // namespace
+
+// One weighted draw of a practice drill, with partners and a missed value due every few draws,
+// as a practice game draws them: the time per draw is the figure.
+void BM_PracticeDraw(benchmark::State& state) {
+    game::Drill::Weights weights{};
+    for (std::size_t v = 0; v < weights.size(); ++v)
+        weights[v] = 10 + 7 * static_cast<std::uint32_t>(v);
+    game::Drill drill(weights);
+    drill.SetPartner(game::ValueAt(13), game::ValueAt(11));
+    drill.SetPartner(game::ValueAt(6), game::ValueAt(9));
+    game::Random random;
+    random.Seed(1);
+    std::int64_t draws = 0;
+    for (auto _ : state) {
+        if (++draws % 16 == 0)
+            drill.Missed(game::ValueAt(static_cast<int>(draws / 16 % 16)));
+        benchmark::DoNotOptimize(drill.Next(random));
+    }
+}
+BENCHMARK(BM_PracticeDraw);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the statistics cost: a judged input with and without the recorder watching, and writing
-// one game of 1,000 answers to the database. Prints figures only; nothing here is a test.
+// one game of 1,000 answers to the database, and reading a practice game's drill from it. Prints
+// figures only; nothing here is a test.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "game/Rules.h"
+#include "learning/PracticePlan.h"
 #include "learning/Recorder.h"
 #include "learning/Store.h"
 #include "platform/Application.h"
@@ -113,6 +115,39 @@ void BM_WriteGameOf1000Answers(benchmark::State& state) {
 BENCHMARK(BM_WriteGameOf1000Answers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// What a practice game's start reads: the figures of a database of 200 games of 1,000 answers,
+// turned into the game's drill.
+void BM_PracticeDrillFromStore(benchmark::State& state) {
+    const fs::path dir = PrivateDir("practice");
+    nbx::VirtualClock clock{1'700'000'000};
+    learning::Store store((dir / learning::kDatabaseFileName).string(), clock);
+    learning::GameRecord game;
+    for (int i = 0; i < 900; ++i)
+        game.hits.push_back({game::ValueAt(i % 16), 1, 400 + (i * 37) % 1500, i});
+    for (int i = 0; i < 100; ++i)
+        game.misses.push_back({game::Answer::FromNumber((i + 2) % 16),
+                               {game::ValueAt(i % 16)},
+                               game::ValueAt(i % 16),
+                               900 + i});
+    for (int g = 0; g < 200; ++g) {
+        if (!store.Save(game)) {
+            state.SkipWithError(store.LastError().reason.c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        learning::Summary summary;
+        if (!store.Load(summary))
+            state.SkipWithError(store.LastError().reason.c_str());
+        benchmark::DoNotOptimize(learning::PracticeDrill(summary));
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PracticeDrillFromStore)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 

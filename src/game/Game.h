@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Column.h"
+#include "Drill.h"
 
 namespace game {
 
@@ -58,6 +59,9 @@ struct Game {
     ScoreMark Mark = ScoreMark::Unjudged;
     std::optional<EndMessage> Ended;  // set at game over, until the next Start
     std::uint32_t NextSerial = 1;     // the serial the next value added gets
+    // Set for practice games: the drill draws the values and learns from the misses, and the
+    // score never becomes the high score. Start keeps it, as it keeps the chain option.
+    std::optional<Drill> Practice;
 
     // Whether column `k` (0 to 2) takes values at the current level.
     bool Active(int k) const { return k < Level; }

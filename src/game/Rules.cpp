@@ -28,6 +28,8 @@ Started Start(Game& g) {
     g.Level = 1;
     g.Running = true;
     g.Paused = false;
+    if (g.Practice)
+        g.Practice->Restart();
     return started;
 }
 
@@ -68,16 +70,37 @@ bool LevelUp(Game& g) {
     return g.Level != before;
 }
 
+// One draw names both the column and the value; a practice game draws the column, then asks its
+// drill for the value.
 std::optional<Placed> Spawn(Game& g, Random& random) {
-    const std::int32_t n = random.Below(16 * g.Level);
-    const int k = n / 16;
-    const Entry entry{ValueAt(n % 16), g.NextSerial};
+    int k = 0;
+    Value value;
+    if (g.Practice) {
+        k = random.Below(g.Level);
+        value = g.Practice->Next(random);
+    } else {
+        const std::int32_t n = random.Below(16 * g.Level);
+        k = n / 16;
+        value = ValueAt(n % 16);
+    }
+    const Entry entry{value, g.NextSerial};
     if (!g.Columns[static_cast<std::size_t>(k)].Append(entry)) {
         g.Running = false;
         return std::nullopt;
     }
     ++g.NextSerial;
     return Placed{k, entry};
+}
+
+// The value that has waited longest at the top of an active column; none on an empty board.
+std::optional<Value> OldestOnBoard(const Game& g) {
+    std::optional<Entry> oldest;
+    for (int k = 0; k < g.Level && k < kColumns; ++k) {
+        const Column& column = g.Columns[static_cast<std::size_t>(k)];
+        if (!column.Empty() && (!oldest || column[0].serial < oldest->serial))
+            oldest = column[0];
+    }
+    return oldest ? std::optional(oldest->value) : std::nullopt;
 }
 
 }  // namespace
@@ -138,6 +161,13 @@ Judged Judge(Game& g, Answer answer) {
 
     g.CurrentFace = hits == 0 ? Face::Miss : hits == 1 ? Face::Happy : Face::Chain;
     g.Mark = g.Score < 0 ? ScoreMark::Negative : ScoreMark::NotNegative;
+    if (g.Practice) {
+        // A miss is taken as a misreading of the value that has waited longest.
+        const std::optional<Value> missed = hits == 0 ? OldestOnBoard(g) : std::nullopt;
+        if (missed)
+            g.Practice->Missed(*missed);
+        return judged;
+    }
     if (g.Score > g.HighScore)
         g.HighScore = g.Score;
     return judged;

@@ -64,12 +64,12 @@ Started Start(Game& g);
 
 // One tick of the game clock (none while paused): counts play time and ticks, speeds up in stages,
 // raises the level every 80 ticks, adds one value drawn from `random` to an active column, and ends
-// the game when a column holds ten values.
+// the game when a column holds ten values. In a practice game the game's drill picks the value.
 Ticked Tick(Game& g, Random& random);
 
 // Judges one answer (none while paused): takes the oldest copy of the value from each column,
 // scores by the number of columns that held it, chains under the Rensa rule, and keeps the high
-// score.
+// score; a practice game leaves the high score alone and tells its drill of a miss.
 Judged Judge(Game& g, Answer answer);
 
 // Pause: a running game stops where it stands until Resume. False (and nothing changes) when no

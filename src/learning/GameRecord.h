@@ -47,6 +47,7 @@ struct GameRecord {
     std::int32_t level = 1;
     std::int32_t score = 0;
     std::int32_t playTimeMs = 0;
+    bool practice = false;  // a practice game: its values were drawn by weakness
     std::vector<Hit> hits;
     std::vector<Miss> misses;
     std::array<std::int32_t, game::Value::kCount> leftOver{};  // copies of each value at the end

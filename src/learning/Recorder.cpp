@@ -68,12 +68,13 @@ void Recorder::GameResumed(const game::Game& /*g*/) {
     for (Pending& miss : pending_) miss.atMs += paused;
 }
 
-void Recorder::GameStarted(const game::Game& /*g*/) {
+void Recorder::GameStarted(const game::Game& g) {
     pausedAtMs_.reset();
     current_ = GameRecord{};
     current_.hits.reserve(kExpectedAnswers);
     current_.misses.reserve(kExpectedAnswers);
     current_.startedAt = clock_.CalendarSeconds();
+    current_.practice = g.Practice.has_value();
     arrivals_.clear();
     pending_.clear();
     lastJudgedMs_ = clock_.SteadyMs();

@@ -114,6 +114,8 @@ const char* const kMigrations[] = {
                FROM hits WHERE reading_ms IS NOT NULL)
          WHERE r = (c + 1) / 2 GROUP BY game_id) AS per_game
        WHERE per_game.game_id = games.id AND per_game.n = 16;)",
+    // 2 -> 3: practice games marked; every earlier game was a ranked one.
+    R"(ALTER TABLE games ADD COLUMN practice INTEGER NOT NULL DEFAULT 0;)",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -417,10 +419,11 @@ bool Store::InTransaction(StoreError::Step step, Body body) {
 
 bool Store::Save(const GameRecord& game) {
     return InTransaction(StoreError::Step::Save, [&] {
-        Statement insertGame(db_,
-                             "INSERT INTO games(started_at, ended_at, ending, level, score, "
-                             "play_ms, answers, hits, misses, median_reading_ms, value_mean_ms) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+        Statement insertGame(
+            db_,
+            "INSERT INTO games(started_at, ended_at, ending, level, score, "
+            "play_ms, answers, hits, misses, median_reading_ms, value_mean_ms, "
+            "practice) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
         if (!insertGame.Ok())
             return false;
         const std::int32_t median = game.MedianReadingMs();
@@ -434,7 +437,8 @@ bool Store::Save(const GameRecord& game) {
             .Bind(8, static_cast<long long>(game.hits.size()))
             .Bind(9, static_cast<long long>(game.misses.size()))
             .BindOptional(10, median)
-            .BindOptional(11, game.ValueMeanMs());
+            .BindOptional(11, game.ValueMeanMs())
+            .Bind(12, game.practice ? 1 : 0);
         if (!insertGame.Run())
             return false;
         const long long id = sqlite3_last_insert_rowid(db_);
@@ -568,12 +572,14 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
         return Fail(StoreError::Step::Load);
     bool ok = true;
     {
-        Statement totals(db_,
-                         "SELECT count(*), coalesce(sum(play_ms), 0), coalesce(sum(answers), 0), "
-                         "coalesce(sum(hits), 0) FROM games WHERE answers > 0");
+        Statement totals(
+            db_,
+            "SELECT count(*), coalesce(sum(play_ms), 0), coalesce(sum(answers), 0), "
+            "coalesce(sum(hits), 0), coalesce(sum(practice), 0) FROM games WHERE answers > 0");
         ok = totals.Ok() && totals.Next();
         if (ok)
-            summary.totals = {totals.Int(0), totals.Int(1), totals.Int(2), totals.Int(3)};
+            summary.totals = {totals.Int(0), totals.Int(1), totals.Int(2), totals.Int(3),
+                              totals.Int(4)};
 
         Statement allTime(db_, "SELECT value, hits, misses FROM value_totals");
         ok = ok && allTime.Ok();
@@ -706,10 +712,10 @@ bool Store::ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv)
     // Both files are made in memory first; each then replaces its former file in one step.
     std::ostringstream games;
     games << "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms,"
-             "value_mean_ms\n";
+             "value_mean_ms,practice\n";
     Statement rows(db_,
                    "SELECT started_at, ended_at, ending, level, score, play_ms, answers, hits, "
-                   "misses, median_reading_ms, value_mean_ms FROM games ORDER BY id");
+                   "misses, median_reading_ms, value_mean_ms, practice FROM games ORDER BY id");
     if (!rows.Ok())
         return Fail(StoreError::Step::Export);
     while (rows.Next()) {
@@ -717,7 +723,8 @@ bool Store::ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv)
               << rows.Int(3) << ',' << rows.Int(4) << ',' << rows.Int(5) << ',' << rows.Int(6)
               << ',' << rows.Int(7) << ',' << rows.Int(8) << ','
               << (rows.IsNull(9) ? "" : std::to_string(rows.Int(9))) << ','
-              << (rows.IsNull(10) ? "" : std::to_string(rows.Int(10))) << '\n';
+              << (rows.IsNull(10) ? "" : std::to_string(rows.Int(10))) << ',' << rows.Int(11)
+              << '\n';
     }
     if (!rows.Done())
         return Fail(StoreError::Step::Export);

@@ -14,7 +14,7 @@ namespace learning {
 // The statistics database file, beside the score file.
 inline constexpr const char* kDatabaseFileName = "Nibblox.sqlite";
 // The layout of the tables this build writes (PRAGMA user_version).
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 // How long a write waits for another instance's transaction before it gives up.
 constexpr int kBusyTimeoutMs = 200;
 

@@ -92,6 +92,7 @@ struct Totals {
     std::int64_t playTimeMs = 0;
     std::int64_t answers = 0;
     std::int64_t hits = 0;
+    std::int64_t practiceGames = 0;  // of the games
     // Share of answers that hit, 0 to 1; 0 without answers.
     double Accuracy() const { return answers > 0 ? static_cast<double>(hits) / answers : 0.0; }
     bool operator==(const Totals&) const = default;

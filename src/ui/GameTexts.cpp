@@ -49,6 +49,10 @@ std::string PausedText() {
     return nbx::Tr("NibbloxForm", "Paused: Pause or Ctrl+P to play on");
 }
 
+std::string PracticeText() {
+    return nbx::Tr("NibbloxForm", "Practice: not ranked");
+}
+
 std::string PausedCaption() {
     return nbx::Tr("NibbloxForm", "Nibblox (paused)");
 }

@@ -16,3 +16,5 @@ std::string GameOverText();
 // What the status line shows while a game is paused, and the window's caption then.
 std::string PausedText();
 std::string PausedCaption();
+// What the status line shows while a practice game runs.
+std::string PracticeText();

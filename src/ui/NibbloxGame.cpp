@@ -67,9 +67,10 @@ void TNibbloxForm::ShowGame() {
     // The interval first: a new one restarts the countdown only while the timer runs on.
     Timer1.SetInterval(State.Interval);
     Timer1.SetEnabled(State.Running && !State.Paused);
-    StsBar.SetSimpleText(State.Ended    ? EndMessageText(*State.Ended)
-                         : State.Paused ? PausedText()
-                                        : "");
+    StsBar.SetSimpleText(State.Ended      ? EndMessageText(*State.Ended)
+                         : State.Paused   ? PausedText()
+                         : State.Practice ? PracticeText()
+                                          : "");
     SetCaption(State.Paused ? PausedCaption() : nbx::Tr("NibbloxForm", "Nibblox"));
     mnPause.SetChecked(State.Paused);
     mnRensa.SetChecked(State.Rensa);
@@ -98,6 +99,9 @@ void TNibbloxForm::ReportGameEnd(game::GameEnd how) {
 void TNibbloxForm::mnStartClick(nbx::Component& /*Sender*/) {
     if (State.Running)
         ReportGameEnd(game::GameEnd::Dropped);
+    State.Practice.reset();
+    if (mnPractice.Checked())
+        State.Practice = PracticeDrill ? PracticeDrill() : game::Drill();
     game::Start(State);
     preview_.reset();
     ShowGame();
@@ -132,7 +136,9 @@ void TNibbloxForm::Timer1Timer(nbx::Component& /*Sender*/) {
     if (!ticked.over)
         return;
     ReportGameEnd(game::GameEnd::Over);
-    OfferRanking();
+    // A practice game is no contest: no place in the ranking, no name asked.
+    if (!State.Practice)
+        OfferRanking();
 }
 
 void TNibbloxForm::JudgeInput(game::Answer answer) {

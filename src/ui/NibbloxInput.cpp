@@ -45,6 +45,12 @@ void TNibbloxForm::mnHighContrastClick(nbx::Component& /*Sender*/) {
     mnHighContrast.SetChecked(!mnHighContrast.Checked());
 }
 
+void TNibbloxForm::mnPracticeClick(nbx::Component& /*Sender*/) {
+    if (GameRunning())
+        return;
+    mnPractice.SetChecked(!mnPractice.Checked());
+}
+
 void TNibbloxForm::mnRensaClick(nbx::Component& /*Sender*/) {
     State.Rensa = !State.Rensa;
     ShowGame();

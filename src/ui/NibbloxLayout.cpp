@@ -137,6 +137,7 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnOption, QT_TRANSLATE_NOOP("NibbloxForm", "Option")},
           MenuSpec{mnNoColor, QT_TRANSLATE_NOOP("NibbloxForm", "No Color")},
           MenuSpec{mnHighContrast, QT_TRANSLATE_NOOP("NibbloxForm", "High Contrast")},
+          MenuSpec{mnPractice, QT_TRANSLATE_NOOP("NibbloxForm", "Practice")},
           MenuSpec{mnRensa, QT_TRANSLATE_NOOP("NibbloxForm", "Rensa")},
           MenuSpec{mnHelp, QT_TRANSLATE_NOOP("NibbloxForm", "Help")},
           MenuSpec{mnAbout, QT_TRANSLATE_NOOP("NibbloxForm", "Nibblox について")},
@@ -157,6 +158,7 @@ void TNibbloxForm::BuildLayout() {
     MainMenu.Add(mnOption);
     mnOption.Add(mnNoColor);
     mnOption.Add(mnHighContrast);
+    mnOption.Add(mnPractice);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
     MainMenu.Add(mnHelp);

@@ -79,7 +79,7 @@ void TNibbloxForm::OfferRanking() {
 }
 
 void TNibbloxForm::RecordUnfinishedGame() {
-    if (GameRunning())
+    if (GameRunning() && !State.Practice)
         RankList.RecordUnfinished(State.Score);
     if (const std::optional<std::int32_t> score = std::exchange(promptedScore_, std::nullopt)) {
         const std::string typed = App().GetDialogs().OpenInputText().value_or("");

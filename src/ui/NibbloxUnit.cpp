@@ -63,6 +63,7 @@ void TNibbloxForm::WireEvents() {
     mnQuit.OnClick = [this](nbx::Component& s) { mnQuitClick(s); };
     mnNoColor.OnClick = [this](nbx::Component& s) { mnNoColorClick(s); };
     mnHighContrast.OnClick = [this](nbx::Component& s) { mnHighContrastClick(s); };
+    mnPractice.OnClick = [this](nbx::Component& s) { mnPracticeClick(s); };
     mnRensa.OnClick = [this](nbx::Component& s) { mnRensaClick(s); };
     mnAbout.OnClick = [this](nbx::Component& s) { mnAboutClick(s); };
     mnUsage.OnClick = [this](nbx::Component& s) { mnUsageClick(s); };

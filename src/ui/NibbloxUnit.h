@@ -49,6 +49,9 @@ class TNibbloxForm : public nbx::Form {
     // Option > High Contrast: black or white digits, whichever reads better, and 10 to 15
     // underlined; off until chosen, switched only between games, kept like No Color.
     nbx::MenuItem mnHighContrast{"mnHighContrast"};
+    // Option > Practice: the values come by the player's weaknesses, and the game enters neither
+    // the ranking nor the high score; off until chosen, switched only between games, kept.
+    nbx::MenuItem mnPractice{"mnPractice"};
     nbx::MenuItem mnRensa{"mnRensa"};
     nbx::MenuItem mnHelp{"mnHelp"};
     nbx::MenuItem mnAbout{"mnAbout"};
@@ -115,6 +118,7 @@ class TNibbloxForm : public nbx::Form {
     void mnNoColorClick(nbx::Component& Sender);
     void mnRensaClick(nbx::Component& Sender);
     void mnHighContrastClick(nbx::Component& Sender);
+    void mnPracticeClick(nbx::Component& Sender);
     // The options kept from one run to the next in the application's settings, each under
     // "Options/" and its item's name without "mn": read at creation, written whenever one is
     // chosen. An option added here is kept without more ado.
@@ -156,6 +160,9 @@ class TNibbloxForm : public nbx::Form {
     void SetObserver(game::GameObserver* observer) { observer_ = observer; }
     std::function<void()> ShowStatistics;
     std::function<void()> FlushStatistics;
+    // The drill a practice game starts with, from the statistics; without them every value is
+    // equally likely.
+    std::function<game::Drill()> PracticeDrill;
 
   private:
     void BuildLayout();

@@ -73,7 +73,7 @@ inline int TotalValues(const game::Game& g) {
 // differ. The structured binding stops compiling when a field is added to Game and not here.
 inline ::testing::AssertionResult SameGame(const game::Game& a, const game::Game& b) {
     const auto& [columns, score, highScore, level, tickCount, playTime, interval, running, paused,
-                 rensa, face, mark, ended, nextSerial] = a;
+                 rensa, face, mark, ended, nextSerial, practice] = a;
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     bool same = true;
     auto field = [&](const char* name, bool equal) {
@@ -98,6 +98,7 @@ inline ::testing::AssertionResult SameGame(const game::Game& a, const game::Game
     field("Mark", mark == b.Mark);
     field("Ended", ended == b.Ended);
     field("NextSerial", nextSerial == b.NextSerial);
+    field("Practice", practice == b.Practice);
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/Rules.h"
+#include "learning/PracticePlan.h"
 #include "learning/Recorder.h"
 #include "learning/Shorthand.h"
 #include "learning/Store.h"
@@ -66,8 +67,9 @@ class ScriptedPlayer {
     }
 
     // Plays one game to its end, reading `speed` times as long as its habits say; the next
-    // game is played a day later.
-    void PlayGame(const Habits& habits, double speed) {
+    // game is played a day later. With a drill, a practice game.
+    void PlayGame(const Habits& habits, double speed, std::optional<game::Drill> practice = {}) {
+        g_.Practice = std::move(practice);
         game::Start(g_);
         recorder_.GameStarted(g_);
         long long nextTick = clock_.NowMs() + g_.Interval;
@@ -82,6 +84,7 @@ class ScriptedPlayer {
             To(nextTick);
             const game::Ticked ticked = game::Tick(g_, random_);
             if (ticked.added) {
+                drawn.push_back(ticked.added->entry.value.Number());
                 arrivedAt_[ticked.added->entry.serial] = clock_.NowMs();
                 recorder_.ValueAdded(*ticked.added, g_);
             }
@@ -94,6 +97,7 @@ class ScriptedPlayer {
     }
 
     Truth truth;
+    std::vector<int> drawn;  // every value added, in order
 
   private:
     struct Plan {
@@ -231,6 +235,40 @@ TEST_F(ScriptedPlayerTest, APlayerWhoGetsFasterDrawsAFallingLine) {
     ASSERT_EQ(days.size(), static_cast<std::size_t>(kGames));
     for (std::size_t i = 1; i < days.size(); ++i) EXPECT_LT(days[i], days[i - 1]) << "day " << i;
     EXPECT_NEAR(days.back(), days.front() * 0.7, days.front() * 0.05);
+}
+
+// A player slow on 1101 and often reading it as B plays ranked games; then practice games drawn
+// from those statistics bring 1101 at least twice as often as the average value, B after it.
+TEST_F(ScriptedPlayerTest, PracticeBringsTheWeakValueTwiceAsOftenAsAnAverageOne) {
+    Habits habits;
+    habits.readMs.fill(500);
+    habits.readMs[13] = 1400;
+    habits.slips = {{13, 11, 0.30}};
+    ScriptedPlayer player(store_);
+    for (int game = 0; game < 3; ++game) player.PlayGame(habits, 1.0);
+    Summary summary;
+    ASSERT_TRUE(store_.Load(summary)) << store_.LastError().reason;
+    const game::Drill drill = PracticeDrill(summary);
+    EXPECT_EQ(drill.PartnerOf(V(13)), V(11));
+
+    player.drawn.clear();
+    int practiceGames = 0;
+    while (player.drawn.size() < 200) {
+        player.PlayGame(habits, 1.0, drill);
+        ++practiceGames;
+    }
+    const std::vector<int> first(player.drawn.begin(), player.drawn.begin() + 200);
+    const auto weak = std::count(first.begin(), first.end(), 13);
+    EXPECT_GE(weak, 2 * 200 / game::Value::kCount) << "1101 came " << weak << " times in 200";
+    // B follows every 1101 but one that ended a game.
+    long long followed = 0;
+    for (std::size_t i = 0; i + 1 < player.drawn.size(); ++i)
+        followed += player.drawn[i] == 13 && player.drawn[i + 1] == 11;
+    EXPECT_GE(followed, std::count(player.drawn.begin(), player.drawn.end(), 13) - practiceGames);
+
+    ASSERT_TRUE(store_.Load(summary));
+    EXPECT_EQ(summary.totals.games, 3 + practiceGames);
+    EXPECT_EQ(summary.totals.practiceGames, practiceGames);
 }
 
 }  // namespace

@@ -279,6 +279,40 @@ TEST_F(StoreTest, FirstLayoutIsUpgradedAndKeepsItsGames) {
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 3);
 }
 
+// A database of the second layout, as that build left it (the games without their practice mark):
+// its games stay, count as ranked games, and practice games join them marked.
+TEST_F(StoreTest, SecondLayoutIsUpgradedAndPracticeGamesAreMarked) {
+    {
+        Store store(DbPath().string(), clock_);
+        ASSERT_TRUE(store.Save(MakeGame(7, 2, {{V(3), 1, 500}})));
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "ALTER TABLE games DROP COLUMN practice; PRAGMA user_version = 2",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    Store store(DbPath().string(), clock_);
+    GameRecord practice = MakeGame(-2, 1, {{V(3), 1, 700}});
+    practice.practice = true;
+    ASSERT_TRUE(store.Save(practice)) << store.LastError().reason;
+    EXPECT_EQ(Query("PRAGMA user_version"), kSchemaVersion);
+
+    Summary summary;
+    ASSERT_TRUE(store.Load(summary)) << store.LastError().reason;
+    EXPECT_EQ(summary.totals, (Totals{2, 240'000, 2, 2, 1})) << "one of two games was practice";
+    EXPECT_EQ(summary.values[3].attempts, 2) << "practice answers count like any";
+    const fs::path games = dir_ / "games.csv", values = dir_ / "values.csv";
+    ASSERT_TRUE(store.ExportCsv(games.string(), values.string())) << store.LastError().reason;
+    const std::string lines = ReadAll(games);
+    EXPECT_NE(lines.find("over,2,7,120000,1,1,0,500,,0\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("over,1,-2,120000,1,1,0,700,,1\n"), std::string::npos) << lines;
+}
+
 TEST_F(StoreTest, ResetEmptiesAndExportWritesBothFiles) {
     Store store(DbPath().string(), clock_);
     ASSERT_TRUE(store.Save(MakeGame(5, 1, {{V(10), 1, 640}})));
@@ -286,8 +320,8 @@ TEST_F(StoreTest, ResetEmptiesAndExportWritesBothFiles) {
     ASSERT_TRUE(store.ExportCsv(games.string(), values.string())) << store.LastError().reason;
     EXPECT_EQ(ReadAll(games),
               "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms,"
-              "value_mean_ms\n"
-              "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640,\n");
+              "value_mean_ms,practice\n"
+              "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640,,0\n");
     const std::string valueLines = ReadAll(values);
     EXPECT_EQ(valueLines.substr(0, valueLines.find('\n')),
               "value,binary,hex,recent_attempts,recent_hits,recent_median_ms,hits,misses");
@@ -439,8 +473,8 @@ TEST_F(StoreTest, ExportReplacesEachFileWholeOrNotAtAll) {
     const fs::path games = dir_ / "games.csv", values = dir_ / "values.csv";
     const std::string wholeGames =
         "started,ended,ending,level,score,play_ms,answers,hits,misses,median_reading_ms,"
-        "value_mean_ms\n"
-        "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640,\n";
+        "value_mean_ms,practice\n"
+        "2027-01-15T08:00:00Z,2027-01-15T08:02:00Z,over,1,5,120000,1,1,0,640,,0\n";
     // The names in the folder apart from the database's own files.
     auto exported = [&] {
         std::set<std::string> names;

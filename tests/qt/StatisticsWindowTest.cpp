@@ -122,6 +122,18 @@ TEST_F(StatisticsWindowTest, ChartShowsEachGameAndTheTrend) {
     EXPECT_GT(trend, 20) << "a trend line";
 }
 
+TEST_F(StatisticsWindowTest, TotalsSayHowManyGamesWerePractice) {
+    StatisticsWindow window(store_);
+    EXPECT_FALSE(window.TotalsLabel()->text().contains("Practice")) << "none yet";
+    GameRecord practice = Game(5, 1, 400);
+    practice.practice = true;
+    ASSERT_TRUE(store_.Save(practice));
+    window.Refresh();
+    const QString totals = window.TotalsLabel()->text();
+    EXPECT_TRUE(totals.contains("Games: 4\n")) << totals.toStdString();
+    EXPECT_TRUE(totals.endsWith("\nPractice games: 1")) << totals.toStdString();
+}
+
 TEST_F(StatisticsWindowTest, ListsConfusionsAndTotalsAndFollowsNewGames) {
     StatisticsWindow window(store_);
     EXPECT_EQ(window.ConfusionsLabel()->text(), "1101 read as B: 33% of 18");

@@ -38,7 +38,7 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     };
     EXPECT_EQ(items(Form().mnGame),
               QStringList({"Start", "Pause", "Ranking", "Statistics", "Quit"}));
-    EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast"}));
+    EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast", "Practice"}));
     EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
 
     EXPECT_FALSE(Window().MenuAction(Form().mnDo)->isVisible());

@@ -28,6 +28,7 @@ struct OptionCase {
 const OptionCase kOptions[] = {
     {"Options/NoColor", &TNibbloxForm::mnNoColor},
     {"Options/HighContrast", &TNibbloxForm::mnHighContrast},
+    {"Options/Practice", &TNibbloxForm::mnPractice},
 };
 
 TEST_F(KeptOptions, AnOptionChosenBetweenGamesIsChosenInTheNextWindow) {
@@ -58,9 +59,11 @@ TEST_F(KeptOptions, ChoosingDuringAGameKeepsNothingNew) {
     for (const OptionCase& c : kOptions) (Form().*c.item).Click();
     EXPECT_EQ(settings_.Value("Options/NoColor"), "true");
     EXPECT_NE(settings_.Value("Options/HighContrast"), "true");
+    EXPECT_NE(settings_.Value("Options/Practice"), "true");
     CreateForm();
     EXPECT_TRUE(Form().mnNoColor.Checked());
     EXPECT_FALSE(Form().mnHighContrast.Checked());
+    EXPECT_FALSE(Form().mnPractice.Checked());
 }
 
 TEST_F(KeptOptions, AValueOtherThanTrueOrFalseLeavesTheOptionOff) {

@@ -102,6 +102,38 @@ TEST_F(RankingFlow, UnfinishedGameIsRecordedAsFourQuestionMarksWithoutADialog) {
     EXPECT_EQ(Places().size(), 11u);
 }
 
+// A practice game, with the drill the statistics hand over, is no contest: neither its end nor
+// the close puts it in the ranking, and its score never becomes the high score.
+TEST_F(RankingFlow, PracticeGameEntersNeitherTheRankingNorTheHighScore) {
+    CreateForm();
+    SetRanking(kDescending);
+    Form().State.HighScore = 50;
+    game::Drill::Weights onlyD{};
+    onlyD[13] = 1u << 20;
+    Form().PracticeDrill = [&] { return game::Drill(onlyD); };
+    Form().mnPractice.Click();
+    ASSERT_TRUE(Form().mnPractice.Checked());
+
+    Form().mnStartClick(Form());
+    EXPECT_EQ(Form().StsBar.SimpleText(), "Practice: not ranked");
+    Form().Timer1Timer(Form());
+    EXPECT_EQ(Form().State.At(0, 0), game::ValueAt(13)) << "the game draws from the drill";
+    Form().State.Score = 95;
+    Form().JudgeInput(game::Answer::FromNumber(13));
+    EXPECT_EQ(Form().State.Score, 96);
+    Form().RecordUnfinishedGame();
+    RunUntilGameOver();
+
+    EXPECT_TRUE(Shown().empty()) << "no name asked, no ranking shown";
+    EXPECT_EQ(Places(), kDescending);
+    EXPECT_EQ(Form().State.HighScore, 50);
+
+    Form().mnPractice.Click();
+    dialogs_.QueueInput("Ranked");
+    PlayGameEndingWith(95);
+    EXPECT_EQ(Places()[1], "0095  Ranked") << "with the option off the next game is ranked";
+}
+
 TEST_F(RankingFlow, FinishedGameIsNotRecordedAgain) {
     CreateForm();
     PlayGameEndingWith(4);

@@ -230,11 +230,15 @@ void StatisticsWindow::Refresh() {
     confusions_->setText(lines.isEmpty() ? tr("None with enough evidence yet.") : lines.join('\n'));
 
     const Totals& totals = summary.totals;
-    totals_->setText(tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
-                         .arg(totals.games)
-                         .arg(static_cast<double>(totals.playTimeMs) / 3'600'000.0, 0, 'f', 2)
-                         .arg(totals.answers)
-                         .arg(totals.Accuracy() * 100.0, 0, 'f', 1));
+    QString totalsText = tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
+                             .arg(totals.games)
+                             .arg(static_cast<double>(totals.playTimeMs) / 3'600'000.0, 0, 'f', 2)
+                             .arg(totals.answers)
+                             .arg(totals.Accuracy() * 100.0, 0, 'f', 1);
+    // Practice games are counted with the others; a player who practised is told how many.
+    if (totals.practiceGames > 0)
+        totalsText += '\n' + tr("Practice games: %1").arg(totals.practiceGames);
+    totals_->setText(totalsText);
     ShowProblem();
 }
 

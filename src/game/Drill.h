@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "Random.h"
+#include "Value.h"
+
+namespace game {
+
+// A missed value comes back after this many draws, then after twice as many each time, until
+// the gap would pass kLongestReturnGap.
+constexpr std::int32_t kFirstReturnGap = 2;
+constexpr std::int32_t kLongestReturnGap = 32;
+
+// How a practice game draws its values. A value is drawn with a chance in proportion to its
+// weight; a value the player often reads as another (its partner) follows it on the next draw,
+// so the two are told apart side by side; and a value missed in this game comes back after
+// growing gaps (2, 4, 8, ... draws), which spaces its repetitions out as it sticks.
+class Drill {
+  public:
+    using Weights = std::array<std::uint32_t, Value::kCount>;
+
+    // Every value equally likely, no partners.
+    Drill();
+    // Weights of 0 count as 1, so that every value still comes up.
+    explicit Drill(const Weights& weights);
+
+    // `partner` follows `value` when `value` is drawn; none to stop that.
+    void SetPartner(Value value, std::optional<Value> partner);
+    std::optional<Value> PartnerOf(Value value) const;
+    std::uint32_t WeightOf(Value value) const;
+
+    // The next value: a partner due now, else a missed value due now (the longest due first),
+    // else one drawn by weight with one call of random.Below.
+    Value Next(Random& random);
+    // The player missed `value`: it comes back kFirstReturnGap draws from now, and again after
+    // growing gaps.
+    void Missed(Value value);
+    // Forgets this game's partners due and missed values; the weights and partners stay.
+    void Restart();
+
+    bool operator==(const Drill&) const = default;
+
+  private:
+    static constexpr std::int32_t kNotDue = std::numeric_limits<std::int32_t>::max();
+
+    Weights cumulative_{};                              // running sums of the weights, for the draw
+    std::array<std::int8_t, Value::kCount> partner_{};  // -1: none
+    std::int32_t draws_ = 0;
+    std::optional<Value> partnerDue_;                  // drawn next
+    std::array<std::int32_t, Value::kCount> dueAt_{};  // the draw a missed value is due at
+    std::array<std::int32_t, Value::kCount> gap_{};    // the gap it waited last
+};
+
+}  // namespace game
