@@ -22,6 +22,15 @@ ENGLISH = {
     "なんと! なんと! ここまで来たのね!": "Wow! Wow! You made it all the way here!",
     "ここからは、自分との勝負！": "From here on, it's you against yourself!",
     "免許皆伝！ おめでとう (^O^ )": "You've mastered it! Congratulations (^O^ )",
+    # Spoken by the screen reader during a game.
+    "%1 列: %2": "column %1: %2",
+    "ミス %1": "miss, %1",
+    "正解 +%1": "hit, +%1",
+    "%1 列で正解 +%2": "hit in %1 columns, +%2",
+    "レベル %1": "level %1",
+    "ゲームオーバー 得点 %1": "game over, score %1",
+    ("Announcements", "一時停止"): "paused",
+    ("Announcements", "再開"): "playing on",
     "前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:\n\n%1": (
         "When the game last closed, nobody was at the screen to read this:\n\n%1"
     ),

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>daneben, %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>Treffer, +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>Treffer in %1 Spalten, +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>Spiel vorbei, %1 Punkte</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>weiter geht&apos;s</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -252,6 +287,14 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>Üben: zählt nicht für die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -482,6 +525,10 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>Alle aufgezeichneten Spiele und Zahlen löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>Übungsspiele: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>column %1: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>miss, %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>hit, +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>hit in %1 columns, +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>game over, score %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>playing on</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -252,6 +287,14 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>Practice: not ranked</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -482,6 +525,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>Delete every recorded game and figure? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>Practice games: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>columna %1: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>fallo, %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>acierto, +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>acierto en %1 columnas, +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>fin de la partida, puntuación %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>seguimos</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -252,6 +287,14 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>Práctica: no entra en la clasificación</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -482,6 +525,10 @@ Do you want to replace it?</source>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>¿Borrar todas las partidas y cifras registradas? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>Partidas de práctica: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>erreur, %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>juste, +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>juste dans %1 colonnes, +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>partie terminée, score %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>reprise</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -248,9 +283,17 @@
         <source>前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:
 
 %1</source>
-        <translation>À la dernière fermeture du jeu, personne n’était devant l’écran pour lire ceci :
+        <translation>À la dernière fermeture du jeu, personne n’était devant l’écran pour lire ceci&#xa0;:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>Entraînement&#xa0;: hors classement</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
     </message>
 </context>
 <context>
@@ -482,6 +525,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>Supprimer toutes les parties et tous les chiffres enregistrés&#xa0;? C&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>Parties d’entraînement&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>%1 列: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>ミス %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>正解 +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>%1 列で正解 +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>ゲームオーバー 得点 %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>再開</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -252,6 +287,14 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>練習中: ランキングには入りません</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -479,6 +522,10 @@ Do you want to replace it?</source>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>記録したゲームと数値をすべて削除しますか? 元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>練習ゲーム: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>erro, %1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>acerto, +%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>acerto em %1 colunas, +%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>nível %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>fim de jogo, pontuação %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>continuando</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -252,6 +287,14 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>Prática: fora do ranking</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -482,6 +525,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>Apagar todas as partidas e números registrados? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>Partidas de prática: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="ja">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 列: %2</source>
+        <translation>第 %1 列：%2</translation>
+    </message>
+    <message>
+        <source>ミス %1</source>
+        <translation>失误，%1</translation>
+    </message>
+    <message>
+        <source>正解 +%1</source>
+        <translation>正确，+%1</translation>
+    </message>
+    <message>
+        <source>%1 列で正解 +%2</source>
+        <translation>%1 列同时正确，+%2</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <translation>等级 %1</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー 得点 %1</source>
+        <translation>游戏结束，得分 %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown exception.</source>
@@ -252,6 +287,14 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice: not ranked</source>
+        <translation>练习：不计入排行榜</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
 </context>
 <context>
     <name>QtHelpViewer</name>
@@ -479,6 +522,10 @@ Do you want to replace it?</source>
     <message>
         <source>Delete every recorded game and figure? This cannot be undone.</source>
         <translation>删除所有已记录的游戏和数据吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Practice games: %1</source>
+        <translation>练习局数：%1</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenTexts.h"
 
+#include <QtGlobal>
+
 #include "platform/Conversions.h"
 #include "platform/Translate.h"
 
 namespace {
 
 constexpr const char* kContext = "Announcements";
+// The texts, marked for the catalogue tools under kContext.
+constexpr const char* kArrival = QT_TRANSLATE_NOOP("Announcements", "%1 列: %2");
+constexpr const char* kMiss = QT_TRANSLATE_NOOP("Announcements", "ミス %1");
+constexpr const char* kHit = QT_TRANSLATE_NOOP("Announcements", "正解 +%1");
+constexpr const char* kHitInColumns = QT_TRANSLATE_NOOP("Announcements", "%1 列で正解 +%2");
+constexpr const char* kLevel = QT_TRANSLATE_NOOP("Announcements", "レベル %1");
+constexpr const char* kGameOver = QT_TRANSLATE_NOOP("Announcements", "ゲームオーバー 得点 %1");
+constexpr const char* kPaused = QT_TRANSLATE_NOOP("Announcements", "一時停止");
+constexpr const char* kResumed = QT_TRANSLATE_NOOP("Announcements", "再開");
 
 std::string SpacedDigits(const std::string& digits) {
     std::string spaced;
@@ -22,33 +33,33 @@ std::string SpacedDigits(const std::string& digits) {
 
 std::string ArrivalSpoken(const game::Placed& placed) {
     return nbx::TrFormat(
-        kContext, "%1 列: %2",
+        kContext, kArrival,
         {nbx::IntToStr(placed.column + 1), SpacedDigits(placed.entry.value.Binary())});
 }
 
 std::string AnswerSpoken(const game::Judged& judged) {
     const std::string points = nbx::IntToStr(judged.points);
     if (judged.hits == 0)
-        return nbx::TrFormat(kContext, "ミス %1", {points});
+        return nbx::TrFormat(kContext, kMiss, {points});
     if (judged.hits == 1)
-        return nbx::TrFormat(kContext, "正解 +%1", {points});
-    return nbx::TrFormat(kContext, "%1 列で正解 +%2", {nbx::IntToStr(judged.hits), points});
+        return nbx::TrFormat(kContext, kHit, {points});
+    return nbx::TrFormat(kContext, kHitInColumns, {nbx::IntToStr(judged.hits), points});
 }
 
 std::string LevelSpoken(int level) {
-    return nbx::TrFormat(kContext, "レベル %1", {nbx::IntToStr(level)});
+    return nbx::TrFormat(kContext, kLevel, {nbx::IntToStr(level)});
 }
 
 std::string GameOverSpoken(std::int32_t score) {
-    return nbx::TrFormat(kContext, "ゲームオーバー 得点 %1", {nbx::IntToStr(score)});
+    return nbx::TrFormat(kContext, kGameOver, {nbx::IntToStr(score)});
 }
 
 std::string PausedSpoken() {
-    return nbx::Tr(kContext, "一時停止");
+    return nbx::Tr(kContext, kPaused);
 }
 
 std::string ResumedSpoken() {
-    return nbx::Tr(kContext, "再開");
+    return nbx::Tr(kContext, kResumed);
 }
 
 std::string JoinSpoken(const std::vector<std::string>& parts) {
