@@ -187,6 +187,99 @@ TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGo
     }
 }
 
+// Writes `sql` into a new database at `path`.
+void MakeDatabase(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The names in `folder` that start with `prefix`.
+std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const std::string& name : FolderContents(folder)) {
+        if (name.starts_with(prefix))
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Files the game finds in its folder, damaged, foreign or from another system, played with as a
+// player would (a game with two hits, closed by a logout): the game, its ranking entry and every
+// file kept aside survive.
+TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const std::string fakeTime = FakeTimeLibrary();
+    if (fakeTime.empty())
+        GTEST_SKIP() << "needs libfaketime";
+    // The time stamp of files kept aside under the frozen clock.
+    const std::string aside = "Nibblox.sqlite.damaged-20300102-030405";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& dir)> plant;
+        std::function<void(const fs::path& dir)> check;
+    };
+    const Case cases[] = {
+        {"a database of a negative layout version",
+         [](const fs::path& dir) {
+             MakeDatabase(dir / "Nibblox.sqlite", "CREATE TABLE t(x); PRAGMA user_version = -1;");
+         },
+         [&](const fs::path& dir) {
+             EXPECT_EQ(NamesStartingWith(dir, aside).size(), 1u) << "moved aside";
+         }},
+        {"a damaged database with one of the same second kept aside already",
+         [&](const fs::path& dir) {
+             WriteBytes(dir / "Nibblox.sqlite", "SQLite format 3\0" + std::string(4000, 'x'));
+             WriteBytes(dir / aside, "kept earlier");
+         },
+         [&](const fs::path& dir) {
+             EXPECT_EQ(ReadBytes(dir / aside), "kept earlier");
+             const std::vector<std::string> kept = NamesStartingWith(dir, aside);
+             ASSERT_EQ(kept.size(), 2u);
+             const std::string other = kept[0] == aside ? kept[1] : kept[0];
+             EXPECT_EQ(ReadBytes(dir / other).substr(100, 4), "xxxx");
+         }},
+        {"a Shift-JIS ranking with a name whose bytes are also UTF-8",
+         [](const fs::path& dir) {
+             WriteBytes(dir / "Nibblox.ini",
+                        CrLfLines({"HighScore=9", "Rank1Value=0009", "Rank1Name=\x83\x6A\x83\x75",
+                                   "Rank2Value=0001", "Rank2Name=\xCF\xB7"}));
+         },
+         [](const fs::path& dir) {
+             const std::string saved = ReadBytes(dir / "Nibblox.ini");
+             EXPECT_NE(saved.find("Rank1Name=ニブ\r\nRank2Value=0002\r\nRank2Name=????\r\n"
+                                  "Rank3Value=0001\r\nRank3Name=ﾏｷ\r\n"),
+                       std::string::npos)
+                 << saved;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path& dir = folder.Path();
+        c.plant(dir);
+        PrivateDisplay display;
+        ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+        std::vector<std::string> environment = OnDisplay(display);
+        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
+        auto game = StartBeside(dir, environment);
+        const std::vector<std::string> windows = display.AwaitWindows(game->Pid(), 1, kStartLimit);
+        ASSERT_EQ(windows.size(), 1u);
+        display.Keys(windows[0], "ctrl+n");
+        std::this_thread::sleep_for(6s);
+        display.Type(windows[0], FirstValuesDrawn(kFrozenSeconds, 2));
+        std::this_thread::sleep_for(500ms);
+        kill(game->Pid(), SIGTERM);
+        ASSERT_TRUE(game->AwaitEnd(30s).has_value()) << "the game did not end";
+        EXPECT_EQ(GamesRecorded(dir), 1) << game->StandardError();
+        EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("Value=0002\r\n"), std::string::npos)
+            << ReadBytes(dir / "Nibblox.ini");
+        c.check(dir);
+    }
+}
+
 // Every file and folder below `folder` (links not followed) with an owner other than `owner`.
 std::vector<std::string> NotOwnedBy(const fs::path& folder, uid_t owner) {
     std::vector<std::string> others;
