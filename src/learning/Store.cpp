@@ -633,6 +633,10 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
             return true;
         }
         cache.summary.reset();
+        cache.version = version;
+        cache.changes = changes;
+        cache.today = today;
+        cache.target = target;
 
         ok = ok && LoadDays(version);
         if (ok) {
