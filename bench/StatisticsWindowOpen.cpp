@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time to open the statistics window on a database of 10,000 games: from the command to the
 // window painted, the database opened afresh each time; reading the figures alone; and the later
-// opens of one process, which keeps its store and its closed window, with nothing new and with a
-// game written since the last open (on a scratch copy of the database).
+// opens of one process, which keeps its store, with nothing new and with a game written since the
+// last open (on a scratch copy of the database).
 // Usage: bench_statistics_window DATABASE   (generated on first use; kept for later runs)
 #include <QApplication>
 #include <QTest>
@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
         auto openAgain = [&](std::vector<double>& wall, std::vector<double>& cpu) {
             if (viewer.Window() != nullptr) {
                 viewer.Window()->close();
-                QApplication::processEvents();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
             const std::clock_t cpuStart = std::clock();
             const Clock::time_point start = Clock::now();

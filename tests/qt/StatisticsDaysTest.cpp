@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window's days and trends: the streak and today's figures in words, games per
 // day as bars a screen reader can read, each value's trend on its cell, and a later open that
-// reuses the window.
+// shows the games written meanwhile.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -142,7 +142,7 @@ TEST_F(StatisticsDaysWindowTest, ShowsGamesPerDayAsBarsAScreenReaderCanRead) {
     EXPECT_EQ(image.pixelColor(today.center()), DayBars::kBarColour);
 }
 
-TEST_F(StatisticsDaysWindowTest, ALaterOpenReusesTheWindowWithTheGamesWrittenMeanwhile) {
+TEST_F(StatisticsDaysWindowTest, ALaterOpenShowsTheGamesWrittenMeanwhile) {
     StatisticsViewer viewer(store_);
     viewer.Show(nullptr, false);
     QPointer<StatisticsWindow> first = viewer.Window();
@@ -150,18 +150,17 @@ TEST_F(StatisticsDaysWindowTest, ALaterOpenReusesTheWindowWithTheGamesWrittenMea
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
     EXPECT_TRUE(first->TotalsLabel()->text().contains("Games: 5"));
     first->close();
-    QApplication::processEvents();
-    ASSERT_NE(first, nullptr) << "kept for the next open";
-    EXPECT_FALSE(first->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first == nullptr; }, 2000));
 
     ASSERT_TRUE(store_.Save(GameAt(1'800'000'500)));
-    viewer.Refresh();  // as after a game written: nothing to do while closed
     viewer.Show(nullptr, false);
-    EXPECT_EQ(viewer.Window(), first.data());
-    EXPECT_TRUE(first->isVisible());
-    EXPECT_TRUE(first->TotalsLabel()->text().contains("Games: 6"))
-        << first->TotalsLabel()->text().toStdString();
-    EXPECT_TRUE(first->TodayLabel()->text().contains("Today: 4 game(s)"));
+    StatisticsWindow* again = viewer.Window();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->TotalsLabel()->text().contains("Games: 6"))
+        << again->TotalsLabel()->text().toStdString();
+    EXPECT_TRUE(again->TodayLabel()->text().contains("Today: 4 game(s)"));
+    EXPECT_EQ(again->GamesPerDay()->accessibleDescription().split("; ").last().right(9),
+              "4 game(s)");
 }
 
 }  // namespace

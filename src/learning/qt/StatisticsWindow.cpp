@@ -143,11 +143,12 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     figures->addWidget(confusionBox, 1);
     figures->addWidget(totalsBox, 1);
 
+    // The bars above the words, so that the words have the box's width.
     auto* daysBox = new QGroupBox(tr("Days"));
-    auto* daysLayout = new QHBoxLayout(daysBox);
+    auto* daysLayout = new QVBoxLayout(daysBox);
     today_->setWordWrap(true);
-    daysLayout->addWidget(dayBars_, 1);
-    daysLayout->addWidget(today_, 1);
+    daysLayout->addWidget(dayBars_);
+    daysLayout->addWidget(today_);
 
     auto* chartBox = new QGroupBox(tr("Progress"));
     auto* charts = new QVBoxLayout(chartBox);
@@ -426,7 +427,6 @@ StatisticsViewer::~StatisticsViewer() {
 void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, backlog_);
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
         window_->adjustSize();
         nbx::qt::CloseWithKeys(*window_);
         const bool placeKept = nbx::qt::KeepPlace(*window_, QStringLiteral("Statistics"));
@@ -457,8 +457,7 @@ void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
 }
 
 void StatisticsViewer::Refresh() {
-    // A closed window is refreshed when it is shown again.
-    if (window_ != nullptr && window_->isVisible())
+    if (window_ != nullptr)
         window_->Refresh();
 }
 

@@ -108,8 +108,8 @@ class StatisticsWindow : public QWidget {
 };
 
 // The window as the game's menu reaches it: opened beside the game window and entirely on its
-// screen, raised when open, refreshed when a game has been written. Closed, it is kept hidden,
-// so that the next open only reads what changed and redraws nothing else. Opened while a game runs
+// screen, raised when open, refreshed when a game has been written. The store keeps what it
+// read, so a later open reads only the games written since. Opened while a game runs
 // it leaves the keyboard with the game.
 class StatisticsViewer {
   public:
@@ -122,7 +122,7 @@ class StatisticsViewer {
     // Opens the window (or raises it) beside `beside` when given; it takes the keyboard only
     // when `takeFocus`.
     void Show(QWidget* beside, bool takeFocus = true);
-    // Refreshes the window if it is on show.
+    // Refreshes the window if it is open.
     void Refresh();
     StatisticsWindow* Window() const { return window_; }
 
