@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time to open the statistics window on a database of 10,000 games: from the command to the
-// window painted, the database opened afresh each time; and reading the figures alone.
+// window painted, the database opened afresh each time; reading the figures alone; and the later
+// opens of one process, which keeps its store, with nothing new and with a game written since the
+// last open (on a scratch copy of the database).
 // Usage: bench_statistics_window DATABASE   (generated on first use; kept for later runs)
 #include <QApplication>
 #include <QTest>
@@ -104,12 +106,12 @@ int main(int argc, char* argv[]) {
         viewer.Show(nullptr);
         auto* window = viewer.Window();
         PaintWatch watch;
-        window->Chart()->installEventFilter(&watch);
+        window->Grid()->installEventFilter(&watch);
         while (!watch.painted) QApplication::processEvents();
         QApplication::processEvents();
         open.push_back(Ms(Clock::now() - start));
         openCpu.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
-        window->Chart()->removeEventFilter(&watch);
+        window->Grid()->removeEventFilter(&watch);
 
         const Clock::time_point readStart = Clock::now();
         learning::Summary summary;
@@ -124,5 +126,48 @@ int main(int argc, char* argv[]) {
     Report("open: command to window painted (fresh file)", open);
     Report("open: processor time of the same", openCpu);
     Report("reading the figures alone", load);
+
+    // One process's later opens: the player closes the window and opens it again.
+    const std::string copy = path + ".later-opens";
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    {
+        learning::Store store(copy, clock);
+        learning::qt::StatisticsViewer viewer(store);
+        std::vector<double> same, sameCpu, newer, newerCpu;
+        auto openAgain = [&](std::vector<double>& wall, std::vector<double>& cpu) {
+            if (viewer.Window() != nullptr) {
+                viewer.Window()->close();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            const std::clock_t cpuStart = std::clock();
+            const Clock::time_point start = Clock::now();
+            viewer.Show(nullptr);
+            PaintWatch watch;
+            viewer.Window()->Grid()->installEventFilter(&watch);
+            while (!watch.painted) QApplication::processEvents();
+            QApplication::processEvents();
+            wall.push_back(Ms(Clock::now() - start));
+            cpu.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+            viewer.Window()->Grid()->removeEventFilter(&watch);
+        };
+        std::vector<double> firstWall, firstCpu;
+        openAgain(firstWall, firstCpu);
+        for (int run = 0; run < 11; ++run) {
+            openAgain(same, sameCpu);
+            learning::GameRecord game;
+            game.startedAt = clock.CalendarSeconds();
+            game.endedAt = game.startedAt + 200;
+            game.playTimeMs = 200'000;
+            for (int a = 0; a < 300; ++a)
+                game.hits.push_back({game::ValueAt(a % 16), 1, 400 + a % 700, a});
+            store.Save(game);
+            openAgain(newer, newerCpu);
+        }
+        Report("later open, nothing new: wall", same);
+        Report("later open, nothing new: processor", sameCpu);
+        Report("later open after a game: wall", newer);
+        Report("later open after a game: processor", newerCpu);
+    }
+    std::filesystem::remove(copy);
     return 0;
 }

@@ -8,16 +8,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <tuple>
 
+#include "Calendar.h"
 #include "Mastery.h"
+#include "Trend.h"
 #include "platform/FileAccess.h"
 
 namespace learning {
@@ -218,7 +222,49 @@ class Statement {
 
 }  // namespace
 
-Store::Store(std::string path, const nbx::Clock& clock) : path_(std::move(path)), clock_(clock) {}
+namespace {
+
+// Days since 1970-01-01 of the local date at `seconds`, as SQLite's 'localtime' counts them.
+std::int64_t LocalDay(long long seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    // Days from the civil date (Howard Hinnant's algorithm).
+    const long long year = tm.tm_year + 1900LL - (tm.tm_mon < 2 ? 1 : 0);
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const long long month = tm.tm_mon + 1;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + tm.tm_mday - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// One day's sums as they are added up, game by game.
+struct DaySums {
+    DayTotals totals;
+    long long valueMeanSum = 0;  // of the games with a per-value mean
+    long long valueMeans = 0;
+};
+
+}  // namespace
+
+// What the last load read, so that the next reads only what changed. Games are only ever added,
+// or all removed: the per-day sums stay right while no other instance writes (data_version) and
+// this one only saves.
+struct Store::LoadCache {
+    std::map<std::int64_t, DaySums> days;
+    long long lastGameId = 0;  // the games up to this one are in `days`
+    long long daysVersion = -1;
+    // The summary last given, and what it depends on.
+    std::optional<Summary> summary;
+    MasteryTarget target;
+    long long version = -1;
+    long long changes = -1;
+    std::int64_t today = 0;
+};
+
+Store::Store(std::string path, const nbx::Clock& clock)
+    : path_(std::move(path)), clock_(clock), cache_(std::make_unique<LoadCache>()) {}
 
 Store::~Store() {
     Close();
@@ -228,6 +274,7 @@ void Store::Close() {
     if (db_ != nullptr)
         sqlite3_close_v2(db_);
     db_ = nullptr;
+    *cache_ = LoadCache{};
 }
 
 bool Store::Fail(StoreError::Step step) {
@@ -509,6 +556,8 @@ bool Store::Save(const GameRecord& game) {
 
 namespace {
 
+static_assert(kConfusionAttempts >= 2 * kTrendHits, "a value's trend is read from its latest hits");
+
 // One attempt at a value: a hit (with its reading time, kUntimed without one) or a miss charged
 // to it (with what was typed), in the order answered.
 struct Attempt {
@@ -572,14 +621,47 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
         return Fail(StoreError::Step::Load);
     bool ok = true;
     {
-        Statement totals(
-            db_,
-            "SELECT count(*), coalesce(sum(play_ms), 0), coalesce(sum(answers), 0), "
-            "coalesce(sum(hits), 0), coalesce(sum(practice), 0) FROM games WHERE answers > 0");
-        ok = totals.Ok() && totals.Next();
+        // Another connection's commit changes data_version, this one's the count of changes.
+        Statement readVersion(db_, "PRAGMA data_version");
+        ok = readVersion.Ok() && readVersion.Next();
+        const long long version = ok ? readVersion.Int(0) : -1;
+        readVersion.Reset();
+        const long long changes = sqlite3_total_changes64(db_);
+        const std::int64_t today = LocalDay(clock_.CalendarSeconds());
+        LoadCache& cache = *cache_;
+        if (ok && cache.summary && cache.version == version && cache.changes == changes &&
+            cache.today == today && cache.target == target) {
+            Exec("COMMIT");
+            summary = *cache.summary;
+            lastError_ = {};
+            return true;
+        }
+        cache.summary.reset();
+        cache.version = version;
+        cache.changes = changes;
+        cache.today = today;
+        cache.target = target;
+
+        ok = ok && LoadDays(version);
+        if (ok) {
+            std::vector<DayTotals> latestFirst;
+            for (auto day = cache.days.rbegin(); day != cache.days.rend(); ++day) {
+                const DayTotals& totals = day->second.totals;
+                latestFirst.push_back(totals);
+                summary.totals.games += totals.games;
+                summary.totals.playTimeMs += totals.playTimeMs;
+                summary.totals.answers += totals.answers;
+                summary.totals.hits += totals.hits;
+                if (summary.days.size() < static_cast<std::size_t>(kRecentDays))
+                    summary.days.push_back({totals.day, totals.games, totals.valueMeanMs});
+            }
+            std::reverse(summary.days.begin(), summary.days.end());
+            summary.calendar = DaysFrom(latestFirst, today);
+        }
+        Statement practice(db_, "SELECT coalesce(sum(practice), 0) FROM games WHERE answers > 0");
+        ok = ok && practice.Ok() && practice.Next();
         if (ok)
-            summary.totals = {totals.Int(0), totals.Int(1), totals.Int(2), totals.Int(3),
-                              totals.Int(4)};
+            summary.totals.practiceGames = practice.Int(0);
 
         Statement allTime(db_, "SELECT value, hits, misses FROM value_totals");
         ok = ok && allTime.Ok();
@@ -602,6 +684,7 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
                                "LIMIT ?2");
         ok = ok && recentHits.Ok() && recentMisses.Ok();
         std::vector<Attempt> hits, misses, attempts;
+        std::vector<std::int32_t> times;
         for (int value = 0; ok && value < game::Value::kCount; ++value) {
             hits.clear();
             misses.clear();
@@ -626,8 +709,14 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
                        std::greater<>());
             if (attempts.size() > static_cast<std::size_t>(kConfusionAttempts))
                 attempts.resize(kConfusionAttempts);
-            Figure(game::ValueAt(value), attempts, target,
-                   summary.values[static_cast<std::size_t>(value)], summary.confusions);
+            ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
+            Figure(game::ValueAt(value), attempts, target, figures, summary.confusions);
+            times.clear();
+            for (const Attempt& hit : hits) {
+                if (hit.readingMs >= 0)
+                    times.push_back(hit.readingMs);
+            }
+            JudgeTrend(times, figures.trend, figures.trendMs);
         }
         std::sort(summary.confusions.begin(), summary.confusions.end(),
                   [](const Confusion& a, const Confusion& b) {
@@ -656,25 +745,11 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
         }
         ok = ok && games.Done();
         std::reverse(summary.recentGames.begin(), summary.recentGames.end());
-
-        Statement days(db_,
-                       "SELECT CAST(julianday(started_at, 'unixepoch', 'localtime', "
-                       "'start of day') - 2440587.5 AS INTEGER) AS day, count(*), "
-                       "CAST(round(avg(value_mean_ms)) AS INTEGER) FROM games WHERE answers > 0 "
-                       "GROUP BY day ORDER BY day DESC LIMIT ?1");
-        ok = ok && days.Ok();
-        if (ok)
-            days.Bind(1, kRecentDays);
-        while (ok && days.Next()) {
-            summary.days.push_back({days.Int(0), static_cast<std::int32_t>(days.Int(1)),
-                                    days.IsNull(2) ? -1 : static_cast<std::int32_t>(days.Int(2))});
-        }
-        ok = ok && days.Done();
-        std::reverse(summary.days.begin(), summary.days.end());
     }
     if (!ok) {
         Fail(StoreError::Step::Load);
         Exec("ROLLBACK");
+        *cache_ = LoadCache{};
         summary = Summary{};
         return false;
     }
@@ -693,11 +768,55 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
             worst = weakness;
         }
     }
+    cache_->summary = summary;
     lastError_ = {};
     return true;
 }
 
+bool Store::LoadDays(long long dataVersion) {
+    LoadCache& cache = *cache_;
+    if (cache.daysVersion != dataVersion) {
+        // Another instance wrote: it may have removed games, so every day is read again.
+        cache.days.clear();
+        cache.lastGameId = 0;
+        cache.daysVersion = dataVersion;
+    }
+    Statement days(db_,
+                   "SELECT CAST(julianday(started_at, 'unixepoch', 'localtime', 'start of day') "
+                   "- 2440587.5 AS INTEGER) AS day, count(*), coalesce(sum(value_mean_ms), 0), "
+                   "count(value_mean_ms), sum(answers), sum(hits), sum(play_ms), max(id) "
+                   "FROM games WHERE answers > 0 AND id > ?1 GROUP BY day");
+    if (!days.Ok())
+        return false;
+    days.Bind(1, cache.lastGameId);
+    long long lastGameId = cache.lastGameId;
+    while (days.Next()) {
+        DaySums& sums = cache.days[days.Int(0)];
+        DayTotals& totals = sums.totals;
+        totals.day = days.Int(0);
+        totals.games += static_cast<std::int32_t>(days.Int(1));
+        sums.valueMeanSum += days.Int(2);
+        sums.valueMeans += days.Int(3);
+        totals.answers += days.Int(4);
+        totals.hits += days.Int(5);
+        totals.playTimeMs += days.Int(6);
+        totals.valueMeanMs =
+            sums.valueMeans > 0
+                ? static_cast<std::int32_t>(std::llround(static_cast<double>(sums.valueMeanSum) /
+                                                         static_cast<double>(sums.valueMeans)))
+                : -1;
+        lastGameId = std::max(lastGameId, days.Int(7));
+    }
+    if (!days.Done()) {
+        *cache_ = LoadCache{};
+        return false;
+    }
+    cache.lastGameId = lastGameId;
+    return true;
+}
+
 bool Store::Reset() {
+    *cache_ = LoadCache{};
     return InTransaction(StoreError::Step::Reset, [&] {
         return Exec(
             "DELETE FROM hits; DELETE FROM misses; DELETE FROM left_over; "

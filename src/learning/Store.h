@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "GameRecord.h"
@@ -61,7 +62,9 @@ class Store {
     // Writes one game in one transaction.
     bool Save(const GameRecord& game);
     // Reads what the statistics window shows, mastery judged against `target`; an empty summary
-    // when that fails.
+    // when that fails. Read again with nothing written since (by any instance), on the same day
+    // and against the same target, it gives the summary it gave before without querying; the
+    // per-day figures are kept and only the games written since are added to them.
     bool Load(Summary& summary, const MasteryTarget& target = {});
     // Removes every game (the file and its tables stay).
     bool Reset();
@@ -76,7 +79,10 @@ class Store {
     const std::string& MovedAside() const { return movedAside_; }
 
   private:
+    struct LoadCache;
     bool OpenOnce(bool& damaged);
+    // Adds the games written since the last call to the kept per-day figures.
+    bool LoadDays(long long dataVersion);
     bool Migrate(bool& damaged);
     void Close();
     bool MoveAside();
@@ -93,6 +99,7 @@ class Store {
     StoreError lastError_;
     std::string movedAside_;
     int lastCode_ = 0;
+    std::unique_ptr<LoadCache> cache_;
 };
 
 }  // namespace learning

@@ -24,6 +24,11 @@ constexpr int kRecentGames = 100;
 constexpr int kRecentDays = 60;
 // The list shows this many confusions.
 constexpr int kTopConfusions = 5;
+// A value's trend compares the median of its latest this many timed hits with the median of the
+// as many before them; it is judged only when both are there.
+constexpr int kTrendHits = 50;
+// Games per day are shown for this many days, today the last.
+constexpr int kDayBars = 14;
 
 // The target a value is mastered at, over its last `attempts` attempts.
 struct MasteryTarget {
@@ -40,6 +45,14 @@ enum class Mastery {
     Mastered,  // both targets met over the last attempts
 };
 
+// Whether a value is read faster or slower than before.
+enum class Trend {
+    Unknown,  // too few timed hits to say
+    Steady,   // no clear change
+    Faster,
+    Slower,
+};
+
 // One value's figures.
 struct ValueFigures {
     // Over the last kRecentAttempts attempts.
@@ -52,6 +65,9 @@ struct ValueFigures {
     // All time.
     std::int64_t allHits = 0;
     std::int64_t allMisses = 0;  // misses charged to it
+    // Over the last 2 * kTrendHits timed hits.
+    Trend trend = Trend::Unknown;
+    std::int32_t trendMs = 0;  // the later median minus the earlier; below zero is faster
 
     bool Enough() const { return samples >= kMinSamples; }
     // Share of the recent attempts that hit, 0 to 1; 0 without attempts.
@@ -98,16 +114,43 @@ struct Totals {
     bool operator==(const Totals&) const = default;
 };
 
+// One day's games with at least one answer.
+struct DayTotals {
+    std::int64_t day = 0;  // days since 1970-01-01 in local time
+    std::int32_t games = 0;
+    std::int64_t answers = 0;
+    std::int64_t hits = 0;
+    std::int64_t playTimeMs = 0;
+    std::int32_t valueMeanMs = -1;  // as DayPoint's
+    double Accuracy() const { return answers > 0 ? static_cast<double>(hits) / answers : 0.0; }
+    bool operator==(const DayTotals&) const = default;
+};
+
+// The player's days, in local time: games per day, the streak and today.
+struct Days {
+    std::int64_t today = 0;  // days since 1970-01-01 in local time
+    // Games on each of the last kDayBars days, today the last.
+    std::array<std::int32_t, kDayBars> games{};
+    // Consecutive days with a game up to today, or up to yesterday while today has none.
+    std::int32_t streak = 0;
+    DayTotals todayTotals;  // zeros without a game today
+    // The mean reading time of the latest earlier day that has one; -1 without such a day.
+    std::int32_t previousMeanMs = -1;
+    bool operator==(const Days&) const = default;
+};
+
 // What the statistics window shows.
 struct Summary {
     std::array<ValueFigures, game::Value::kCount> values{};  // by value
     std::vector<Confusion> confusions;                       // highest rate first
     std::vector<GamePoint> recentGames;                      // oldest first
     std::vector<DayPoint> days;                              // oldest first
+    Days calendar;
     Totals totals;
     // The value to practise next: the furthest from mastery; none when all are mastered or
     // unknown.
     std::optional<game::Value> next;
+    bool operator==(const Summary&) const = default;
 };
 
 }  // namespace learning

@@ -271,4 +271,28 @@ TEST_F(ScriptedPlayerTest, PracticeBringsTheWeakValueTwiceAsOftenAsAnAverageOne)
     EXPECT_EQ(summary.totals.practiceGames, practiceGames);
 }
 
+TEST_F(ScriptedPlayerTest, AValueReadFasterShowsAFallingTrendAndTheOthersASteadyOne) {
+    ScriptedPlayer player(store_);
+    constexpr int kGames = 20;
+    constexpr int kFaster = 9;  // from 1200 ms to 600 ms over the games
+    for (int game = 0; game < kGames; ++game) {
+        Habits habits = Learner();
+        habits.readMs[kFaster] = 1200.0 - 600.0 * game / (kGames - 1);
+        player.PlayGame(habits, 1.0);
+    }
+
+    Summary summary;
+    ASSERT_TRUE(store_.Load(summary)) << store_.LastError().reason;
+    for (int value = 0; value < game::Value::kCount; ++value) {
+        SCOPED_TRACE(value);
+        const ValueFigures& figures = summary.values[static_cast<std::size_t>(value)];
+        if (value == kFaster) {
+            EXPECT_EQ(figures.trend, Trend::Faster);
+            EXPECT_LT(figures.trendMs, -50);
+        } else {
+            EXPECT_EQ(figures.trend, Trend::Steady) << figures.trendMs << " ms";
+        }
+    }
+}
+
 }  // namespace

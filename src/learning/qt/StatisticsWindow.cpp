@@ -93,6 +93,8 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
       grid_(new ValueGrid),
       chart_(new ProgressChart),
       reading_(new ReadingChart),
+      dayBars_(new DayBars),
+      today_(PlainLabel(this)),
       next_(PlainLabel(this)),
       targetMs_(new QSpinBox),
       targetAccuracy_(new QSpinBox),
@@ -141,6 +143,13 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     figures->addWidget(confusionBox, 1);
     figures->addWidget(totalsBox, 1);
 
+    // The bars above the words, so that the words have the box's width.
+    auto* daysBox = new QGroupBox(tr("Days"));
+    auto* daysLayout = new QVBoxLayout(daysBox);
+    today_->setWordWrap(true);
+    daysLayout->addWidget(dayBars_);
+    daysLayout->addWidget(today_);
+
     auto* chartBox = new QGroupBox(tr("Progress"));
     auto* charts = new QVBoxLayout(chartBox);
     charts->addWidget(reading_, 1);
@@ -159,6 +168,7 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(gridBox);
     layout->addLayout(figures);
+    layout->addWidget(daysBox);
     layout->addWidget(chartBox, 1);
     layout->addLayout(buttons);
     content_ = content;
@@ -219,8 +229,16 @@ void StatisticsWindow::Refresh() {
         ShowProblem();
         return;
     }
+    // The same figures again (no game since): nothing to redraw.
+    if (shownOnce_ && summary == shown_) {
+        ShowProblem();
+        return;
+    }
     shownOnce_ = true;
+    shown_ = summary;
     grid_->SetFigures(summary.values);
+    dayBars_->SetDays(summary.calendar);
+    today_->setText(Describe(summary.calendar));
     chart_->SetGames(summary.recentGames);
     reading_->SetDays(summary.days);
     next_->setText(DescribeNext(summary));
@@ -257,6 +275,30 @@ void StatisticsWindow::ShowProblem(const QString& extra) {
         problems << tr("A damaged statistics file was moved aside as %1.")
                         .arg(QString::fromStdString(store_.MovedAside()));
     problem_->setText(problems.join('\n'));
+}
+
+QString StatisticsWindow::Describe(const Days& days) {
+    QStringList lines{tr("Streak: %n day(s)", nullptr, days.streak)};
+    const DayTotals& today = days.todayTotals;
+    if (today.games == 0)
+        return (lines << tr("Today: no games yet")).join('\n');
+    const QString played =
+        today.playTimeMs < 60'000
+            ? tr("%n second(s) played", nullptr, static_cast<int>(today.playTimeMs / 1000))
+            : tr("%n minute(s) played", nullptr,
+                 static_cast<int>((today.playTimeMs + 30'000) / 60'000));
+    lines << tr("Today: %1, %2, %3% right, %4")
+                 .arg(tr("%n game(s)", nullptr, today.games),
+                      tr("%n answer(s)", nullptr, static_cast<int>(today.answers)))
+                 .arg(today.Accuracy() * 100.0, 0, 'f', 1)
+                 .arg(played);
+    if (today.valueMeanMs >= 0 && days.previousMeanMs >= 0)
+        lines << tr("Reading time: %1 ms, previous day played: %2 ms")
+                     .arg(today.valueMeanMs)
+                     .arg(days.previousMeanMs);
+    else if (today.valueMeanMs >= 0)
+        lines << tr("Reading time: %1 ms").arg(today.valueMeanMs);
+    return lines.join('\n');
 }
 
 QString StatisticsWindow::Describe(const Confusion& confusion) {

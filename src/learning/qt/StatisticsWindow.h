@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "DayBars.h"
 #include "ProgressChart.h"
 #include "ReadingChart.h"
 #include "ValueGrid.h"
@@ -18,8 +19,9 @@
 namespace learning::qt {
 
 // What the player is learning: recent reading time, accuracy and mastery per value on the
-// keypad's grid, the value to practise next, the confusions with enough evidence, the latest
-// games' scores, reading time per day and the totals, with export and reset. It reads the store
+// keypad's grid with each value's trend, the value to practise next, the confusions with enough
+// evidence, games per day with the streak and today's figures, the latest games' scores, reading
+// time per day and the totals, with export and reset. It reads the store
 // each time it is refreshed and says so when the store fails. Its content scrolls rather than
 // leave a small screen. Every text the player reads about the statistics is
 // worded here, in the player's language.
@@ -42,10 +44,15 @@ class StatisticsWindow : public QWidget {
     static QString Describe(const StoreError& error);
     // How many finished games are not saved yet, and why; empty when none waits.
     static QString Describe(const WriteBacklog& backlog);
+    // The streak, then today's games, answers, accuracy, play time and reading time against the
+    // previous day played; one line each.
+    static QString Describe(const Days& days);
 
     ValueGrid* Grid() const { return grid_; }
     ProgressChart* Chart() const { return chart_; }
     ReadingChart* Reading() const { return reading_; }
+    DayBars* GamesPerDay() const { return dayBars_; }
+    QLabel* TodayLabel() const { return today_; }
     QLabel* NextLabel() const { return next_; }
     QLabel* NoticeLabel() const { return notice_; }
     // The mastery target, changed by the player for as long as the window is open.
@@ -81,6 +88,8 @@ class StatisticsWindow : public QWidget {
     ValueGrid* grid_;
     ProgressChart* chart_;
     ReadingChart* reading_;
+    DayBars* dayBars_;
+    QLabel* today_;
     QLabel* next_;
     QSpinBox* targetMs_;
     QSpinBox* targetAccuracy_;
@@ -92,14 +101,16 @@ class StatisticsWindow : public QWidget {
     QPushButton* export_;
     QPushButton* reset_;
     bool shownOnce_ = false;  // figures read from the store are on show
+    Summary shown_;           // those figures
     QWidget* content_ = nullptr;
     QPointer<QWidget> returnTo_;
     QPointer<QWidget> returnFocus_;
 };
 
 // The window as the game's menu reaches it: opened beside the game window and entirely on its
-// screen, raised when open, refreshed when a game has been written. Opened while a game runs it
-// leaves the keyboard with the game.
+// screen, raised when open, refreshed when a game has been written. The store keeps what it
+// read, so a later open reads only the games written since. Opened while a game runs
+// it leaves the keyboard with the game.
 class StatisticsViewer {
   public:
     explicit StatisticsViewer(Store& store, std::function<WriteBacklog()> backlog = {})

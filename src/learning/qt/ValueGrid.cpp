@@ -64,6 +64,20 @@ QString ValueGrid::Describe(Mastery mastery) {
     return {};
 }
 
+QString ValueGrid::Describe(const ValueFigures& figures) {
+    switch (figures.trend) {
+        case Trend::Unknown:
+            return {};
+        case Trend::Steady:
+            return tr("steady");
+        case Trend::Faster:
+            return tr("%1 ms faster").arg(-figures.trendMs);
+        case Trend::Slower:
+            return tr("%1 ms slower").arg(figures.trendMs);
+    }
+    return {};
+}
+
 QString ValueGrid::CellText(int value) const {
     const ValueFigures& figures = values_.at(static_cast<std::size_t>(value));
     QStringList parts;
@@ -73,6 +87,8 @@ QString ValueGrid::CellText(int value) const {
         parts << tr("%1%").arg(qRound(figures.Accuracy() * 100));
     if (const QString mastery = Describe(figures.mastery); !mastery.isEmpty())
         parts << mastery;
+    if (const QString trend = Describe(figures); !trend.isEmpty())
+        parts << trend;
     if (parts.isEmpty())
         parts << tr("not enough data");
     return QString::fromStdString(game::ValueAt(value).Binary()) + QStringLiteral(": ") +
@@ -110,11 +126,24 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
                          QString::fromStdString(game::ValueAt(value).Binary()));
         painter.setFont(smallFont);
         const QRect bottom = cell.adjusted(2, cell.height() / 3, -2, -2);
-        // The cell's text without the value, one figure a line.
-        QString detail = CellText(value);
-        detail = detail.mid(detail.indexOf(QStringLiteral(": ")) + 2);
-        detail.replace(QStringLiteral(", "), QStringLiteral("\n"));
-        painter.drawText(bottom, Qt::AlignCenter, detail);
+        // The cell's figures one a line, a clear trend as an arrow with its change after the
+        // median: down for faster, as on the charts.
+        QStringList lines;
+        if (figures.Enough()) {
+            QString median = tr("%1 ms").arg(figures.medianMs);
+            if (figures.trend == Trend::Faster)
+                median += QStringLiteral(" \u2193%1").arg(-figures.trendMs);
+            else if (figures.trend == Trend::Slower)
+                median += QStringLiteral(" \u2191%1").arg(figures.trendMs);
+            lines << median;
+        }
+        if (figures.attempts > 0)
+            lines << tr("%1%").arg(qRound(figures.Accuracy() * 100));
+        if (const QString mastery = Describe(figures.mastery); !mastery.isEmpty())
+            lines << mastery;
+        if (lines.isEmpty())
+            lines << tr("not enough data");
+        painter.drawText(bottom, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
     }
 
     // The legend: the scale from the fastest to the slowest median shown; none before any.

@@ -10,7 +10,8 @@ namespace learning::qt {
 
 // The sixteen values laid out like the keypad, each cell coloured from fast (green) to slow (red)
 // by its recent median reading time, with that median, its recent accuracy and how far it is
-// from mastery; a value with too few timed hits is drawn grey as "not enough data". A screen
+// from mastery, and an arrow when it is clearly read faster or slower than before; a value with
+// too few timed hits is drawn grey as "not enough data". A screen
 // reader reads it as a table of sixteen cells, each with the text CellText gives.
 class ValueGrid : public QWidget {
     Q_OBJECT
@@ -24,8 +25,10 @@ class ValueGrid : public QWidget {
     QRect CellRect(int value) const;
     // The colour of a reading time between the fastest and the slowest shown.
     QColor ColourOf(std::int32_t medianMs) const;
-    // What a cell says: "1101: 1202 ms, 72%, weak".
+    // What a cell says: "1101: 1202 ms, 72%, weak, 150 ms faster".
     QString CellText(int value) const;
+    // "150 ms faster", "90 ms slower", "steady", or empty while too little is known.
+    static QString Describe(const ValueFigures& figures);
     // "mastered", "learning", "weak", or empty when too little is known.
     static QString Describe(Mastery mastery);
 
