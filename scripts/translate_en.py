@@ -43,6 +43,12 @@ PLURALS = {
         "the last game, oldest on the left",
         "the last %n games, oldest on the left",
     ),
+    "%1: %n game(s)": ("%1: %n game", "%1: %n games"),
+    "Streak: %n day(s)": ("Streak: %n day", "Streak: %n days"),
+    "%n second(s) played": ("%n second played", "%n seconds played"),
+    "%n minute(s) played": ("%n minute played", "%n minutes played"),
+    "%n game(s)": ("%n game", "%n games"),
+    "%n answer(s)": ("%n answer", "%n answers"),
     "%n finished game(s) not saved yet: %1": (
         "%n finished game not saved yet: %1",
         "%n finished games not saved yet: %1",

@@ -310,6 +310,24 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>Spiele pro Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1: %n Spiel</numerusform>
+            <numerusform>%1: %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -530,6 +548,61 @@ Möchtest du die Datei ersetzen?</translation>
         <source>Practice games: %1</source>
         <translation>Übungsspiele: %1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>Serie: %n Tag</numerusform>
+            <numerusform>Serie: %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>Heute: noch keine Spiele</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>%n Sekunde gespielt</numerusform>
+            <numerusform>%n Sekunden gespielt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>%n Minute gespielt</numerusform>
+            <numerusform>%n Minuten gespielt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>Heute: %1, %2, %3 % richtig, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>Lesezeit: %1 ms, am letzten Spieltag davor: %2 ms</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>Lesezeit: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -568,6 +641,18 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <source>slow %1 ms</source>
         <translation>langsam %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>%1 ms schneller</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>%1 ms langsamer</translation>
     </message>
 </context>
 </TS>

@@ -310,6 +310,24 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>Games per day</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1: %n game</numerusform>
+            <numerusform>%1: %n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>today</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -530,6 +548,61 @@ Do you want to replace it?</translation>
         <source>Practice games: %1</source>
         <translation>Practice games: %1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>Streak: %n day</numerusform>
+            <numerusform>Streak: %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>Today: no games yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>%n second played</numerusform>
+            <numerusform>%n seconds played</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>%n minute played</numerusform>
+            <numerusform>%n minutes played</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>Today: %1, %2, %3% right, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n answer</numerusform>
+            <numerusform>%n answers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>Reading time: %1 ms, previous day played: %2 ms</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>Reading time: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -568,6 +641,18 @@ Do you want to replace it?</translation>
     <message>
         <source>slow %1 ms</source>
         <translation>slow %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>%1 ms faster</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>%1 ms slower</translation>
     </message>
 </context>
 </TS>

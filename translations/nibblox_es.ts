@@ -310,6 +310,24 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>Partidas por día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1: %n partida</numerusform>
+            <numerusform>%1: %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -530,6 +548,61 @@ Do you want to replace it?</source>
         <source>Practice games: %1</source>
         <translation>Partidas de práctica: %1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>Racha: %n día</numerusform>
+            <numerusform>Racha: %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>Hoy: todavía ninguna partida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>%n segundo jugado</numerusform>
+            <numerusform>%n segundos jugados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>%n minuto jugado</numerusform>
+            <numerusform>%n minutos jugados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>Hoy: %1, %2, %3 % de aciertos, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>Tiempo de lectura: %1 ms; el último día jugado antes: %2 ms</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>Tiempo de lectura: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -568,6 +641,18 @@ Do you want to replace it?</source>
     <message>
         <source>slow %1 ms</source>
         <translation>lento %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>%1 ms más rápido</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>%1 ms más lento</translation>
     </message>
 </context>
 </TS>

@@ -310,6 +310,24 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>Parties par jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n partie</numerusform>
+            <numerusform>%1&#xa0;: %n parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -530,6 +548,61 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Practice games: %1</source>
         <translation>Parties d’entraînement&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>Série&#xa0;: %n jour</numerusform>
+            <numerusform>Série&#xa0;: %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>Aujourd’hui&#xa0;: aucune partie pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>%n seconde de jeu</numerusform>
+            <numerusform>%n secondes de jeu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>%n minute de jeu</numerusform>
+            <numerusform>%n minutes de jeu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>Aujourd’hui&#xa0;: %1, %2, %3&#xa0;% justes, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>Temps de lecture&#xa0;: %1&#xa0;ms, dernier jour joué avant&#xa0;: %2&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>Temps de lecture&#xa0;: %1&#xa0;ms</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -568,6 +641,18 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>slow %1 ms</source>
         <translation>lent %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>%1&#xa0;ms plus rapide</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>%1&#xa0;ms plus lent</translation>
     </message>
 </context>
 </TS>

@@ -310,6 +310,23 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>1 日のゲーム数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1: %n ゲーム</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -527,6 +544,56 @@ Do you want to replace it?</source>
         <source>Practice games: %1</source>
         <translation>練習ゲーム: %1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>日ごと</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>連続: %n 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>今日: まだゲームなし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>%n 秒プレイ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>%n 分プレイ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>今日: %1、%2、正答率 %3%、%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n ゲーム</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n 回答</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>読み取り時間: %1 ms、前にプレイした日: %2 ms</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>読み取り時間: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -565,6 +632,18 @@ Do you want to replace it?</source>
     <message>
         <source>slow %1 ms</source>
         <translation>遅い %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>横ばい</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>%1 ms 速く</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>%1 ms 遅く</translation>
     </message>
 </context>
 </TS>

@@ -310,6 +310,24 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>Partidas por dia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1: %n partida</numerusform>
+            <numerusform>%1: %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -530,6 +548,61 @@ Deseja substituí-lo?</translation>
         <source>Practice games: %1</source>
         <translation>Partidas de prática: %1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>Dias</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>Sequência: %n dia</numerusform>
+            <numerusform>Sequência: %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>Hoje: nenhuma partida ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>%n segundo jogado</numerusform>
+            <numerusform>%n segundos jogados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>%n minuto jogado</numerusform>
+            <numerusform>%n minutos jogados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>Hoje: %1, %2, %3% de acertos, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n resposta</numerusform>
+            <numerusform>%n respostas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>Tempo de leitura: %1 ms; último dia jogado antes: %2 ms</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>Tempo de leitura: %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -568,6 +641,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>slow %1 ms</source>
         <translation>lento %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>%1 ms mais rápido</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>%1 ms mais lento</translation>
     </message>
 </context>
 </TS>

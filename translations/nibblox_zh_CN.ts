@@ -310,6 +310,23 @@
     </message>
 </context>
 <context>
+    <name>learning::qt::DayBars</name>
+    <message>
+        <source>Games per day</source>
+        <translation>每天局数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n game(s)</source>
+        <translation>
+            <numerusform>%1：%n 局</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+</context>
+<context>
     <name>learning::qt::ProgressChart</name>
     <message numerus="yes">
         <source>Scores of the last %n game(s)</source>
@@ -527,6 +544,56 @@ Do you want to replace it?</source>
         <source>Practice games: %1</source>
         <translation>练习局数：%1</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <translation>每日</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <translation>
+            <numerusform>连续：%n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: no games yet</source>
+        <translation>今天：还没有玩过</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) played</source>
+        <translation>
+            <numerusform>已玩 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) played</source>
+        <translation>
+            <numerusform>已玩 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1, %2, %3% right, %4</source>
+        <translation>今天：%1，%2，正确率 %3%，%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n 局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n 次作答</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms, previous day played: %2 ms</source>
+        <translation>认读时间：%1 毫秒，上一个玩过的日子：%2 毫秒</translation>
+    </message>
+    <message>
+        <source>Reading time: %1 ms</source>
+        <translation>认读时间：%1 毫秒</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>
@@ -565,6 +632,18 @@ Do you want to replace it?</source>
     <message>
         <source>slow %1 ms</source>
         <translation>慢 %1 ms</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>平稳</translation>
+    </message>
+    <message>
+        <source>%1 ms faster</source>
+        <translation>快了 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>%1 ms slower</source>
+        <translation>慢了 %1 毫秒</translation>
     </message>
 </context>
 </TS>
