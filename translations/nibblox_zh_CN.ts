@@ -588,11 +588,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Reading time: %1 ms, previous day played: %2 ms</source>
-        <translation>认读时间：%1 毫秒，上一个玩过的日子：%2 毫秒</translation>
+        <translation>认读时间：%1 ms，上一个玩过的日子：%2 ms</translation>
     </message>
     <message>
         <source>Reading time: %1 ms</source>
-        <translation>认读时间：%1 毫秒</translation>
+        <translation>认读时间：%1 ms</translation>
     </message>
 </context>
 <context>
@@ -639,11 +639,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 ms faster</source>
-        <translation>快了 %1 毫秒</translation>
+        <translation>快了 %1 ms</translation>
     </message>
     <message>
         <source>%1 ms slower</source>
-        <translation>慢了 %1 毫秒</translation>
+        <translation>慢了 %1 ms</translation>
     </message>
 </context>
 </TS>
