@@ -109,7 +109,7 @@
         <source>&lt;&lt; Nibblox &gt;&gt; ver.0.03
 
 </source>
-        <translation>&lt;&lt; Nibblox &gt;&gt; ver.0.03
+        <translation>&lt;&lt; Nibblox &gt;&gt; 版本 0.03
 
 </translation>
     </message>

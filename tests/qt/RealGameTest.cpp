@@ -115,6 +115,40 @@ std::string FirstValuesDrawn(long long seed, std::size_t count) {
     return digits;
 }
 
+// The game beside its score file in a folder, on a private X server, its clock frozen.
+class FrozenGame {
+  public:
+    // Starts it; check Started() before using it.
+    FrozenGame(const fs::path& dir, const std::string& fakeTime) {
+        if (display_.Name().empty())
+            return;
+        std::vector<std::string> environment = OnDisplay(display_);
+        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
+        game_ = StartBeside(dir, environment);
+        const std::vector<std::string> windows =
+            display_.AwaitWindows(game_->Pid(), 1, kStartLimit);
+        if (windows.size() == 1)
+            window_ = windows[0];
+    }
+    bool Started() const { return !window_.empty(); }
+    PrivateDisplay& Display() { return display_; }
+    GameProcess& Process() { return *game_; }
+    const std::string& Window() const { return window_; }
+
+    // Starts a game and answers its first two values: two hits, a place in the ranking. They
+    // arrive 1.5 s and 3 s into the game, and the column is full only after fifteen.
+    void PlayTwoHits() {
+        display_.Keys(window_, "ctrl+n");
+        std::this_thread::sleep_for(6s);
+        display_.Type(window_, FirstValuesDrawn(kFrozenSeconds, 2));
+    }
+
+  private:
+    PrivateDisplay display_;
+    std::unique_ptr<GameProcess> game_;
+    std::string window_;
+};
+
 // The games the statistics database in `folder` holds; -1 when it cannot be read.
 int GamesRecorded(const fs::path& folder) {
     sqlite3* db = nullptr;
@@ -157,28 +191,20 @@ TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGo
         const PrivateFolder folder;
         const fs::path& dir = folder.Path();
         WriteBytes(dir / "Nibblox.ini", "HighScore=7\r\n");
-        PrivateDisplay display;
-        ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-        std::vector<std::string> environment = OnDisplay(display);
-        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
-        auto game = StartBeside(dir, environment);
-        const std::vector<std::string> windows = display.AwaitWindows(game->Pid(), 1, kStartLimit);
-        ASSERT_EQ(windows.size(), 1u);
-        if (c.stage != Stage::BeforeAGame) {
-            // Two hits for a place in the ranking: the first two values arrive 1.5 s and 3 s into
-            // the game, and the column is full only after fifteen.
-            display.Keys(windows[0], "ctrl+n");
-            std::this_thread::sleep_for(6s);
-            display.Type(windows[0], FirstValuesDrawn(kFrozenSeconds, 2));
-        }
+        FrozenGame run(dir, fakeTime);
+        ASSERT_TRUE(run.Started());
+        if (c.stage != Stage::BeforeAGame)
+            run.PlayTwoHits();
         if (c.stage == Stage::AtTheNamePrompt) {
-            const std::vector<std::string> withPrompt = display.AwaitWindows(game->Pid(), 2, 60s);
+            const std::vector<std::string> withPrompt =
+                run.Display().AwaitWindows(run.Process().Pid(), 2, 60s);
             ASSERT_EQ(withPrompt.size(), 2u) << "no name prompt";
-            const std::string prompt = withPrompt[0] == windows[0] ? withPrompt[1] : withPrompt[0];
-            display.Type(prompt, "Ann");
+            const std::string prompt =
+                withPrompt[0] == run.Window() ? withPrompt[1] : withPrompt[0];
+            run.Display().Type(prompt, "Ann");
         }
-        display.Kill();
-        const std::optional<int> status = game->AwaitEnd(30s);
+        run.Display().Kill();
+        const std::optional<int> status = run.Process().AwaitEnd(30s);
         ASSERT_TRUE(status.has_value()) << "the game did not end";
         EXPECT_TRUE(WIFEXITED(*status));
         const std::string saved = ReadBytes(dir / "Nibblox.ini");
@@ -260,20 +286,13 @@ TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
         const PrivateFolder folder;
         const fs::path& dir = folder.Path();
         c.plant(dir);
-        PrivateDisplay display;
-        ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
-        std::vector<std::string> environment = OnDisplay(display);
-        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
-        auto game = StartBeside(dir, environment);
-        const std::vector<std::string> windows = display.AwaitWindows(game->Pid(), 1, kStartLimit);
-        ASSERT_EQ(windows.size(), 1u);
-        display.Keys(windows[0], "ctrl+n");
-        std::this_thread::sleep_for(6s);
-        display.Type(windows[0], FirstValuesDrawn(kFrozenSeconds, 2));
+        FrozenGame run(dir, fakeTime);
+        ASSERT_TRUE(run.Started());
+        run.PlayTwoHits();
         std::this_thread::sleep_for(500ms);
-        kill(game->Pid(), SIGTERM);
-        ASSERT_TRUE(game->AwaitEnd(30s).has_value()) << "the game did not end";
-        EXPECT_EQ(GamesRecorded(dir), 1) << game->StandardError();
+        kill(run.Process().Pid(), SIGTERM);
+        ASSERT_TRUE(run.Process().AwaitEnd(30s).has_value()) << "the game did not end";
+        EXPECT_EQ(GamesRecorded(dir), 1) << run.Process().StandardError();
         EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("Value=0002\r\n"), std::string::npos)
             << ReadBytes(dir / "Nibblox.ini");
         c.check(dir);

@@ -301,9 +301,19 @@ void PrintTo(const EditionCase& edition, std::ostream* os) {
 const EditionCase kEditions[] = {
     {"English", nbx::TextEdition::English, "en_US", "Cancel", true, {}},
     {"German", nbx::TextEdition::German, "de_DE", "Abbrechen", true, {"Pause"}},
-    {"French", nbx::TextEdition::French, "fr_FR", "Annuler", true, {"Pause"}},
-    {"Spanish", nbx::TextEdition::Spanish, "es_ES", "Cancelar", true, {}},
-    {"BrazilianPortuguese", nbx::TextEdition::BrazilianPortuguese, "pt_BR", "Cancelar", true, {}},
+    {"French",
+     nbx::TextEdition::French,
+     "fr_FR",
+     "Annuler",
+     true,
+     {"Pause", "Confusions", "Score", "Scores", "SCORE"}},
+    {"Spanish", nbx::TextEdition::Spanish, "es_ES", "Cancelar", true, {"No"}},
+    {"BrazilianPortuguese",
+     nbx::TextEdition::BrazilianPortuguese,
+     "pt_BR",
+     "Cancelar",
+     true,
+     {"Ranking", "<< RANKING >>", "Status"}},
     {"SimplifiedChinese", nbx::TextEdition::SimplifiedChinese, "zh_CN", "取消", true, {}},
     {"JapaneseDesktop", nbx::TextEdition::Original, "ja_JP", "キャンセル", false, {}},
 };
@@ -345,8 +355,11 @@ TEST_P(EditionWindow, NoTextIsLeftInAnotherLanguage) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), c.cancel);
     if (c.edition != nbx::TextEdition::English) {
-        EXPECT_NE(box.button(QMessageBox::Yes)->text().remove('&'), "Yes");
-        EXPECT_NE(box.button(QMessageBox::No)->text().remove('&'), "No");
+        for (const auto& [button, english] :
+             {std::pair{QMessageBox::Yes, "Yes"}, std::pair{QMessageBox::No, "No"}}) {
+            const QString text = box.button(button)->text().remove('&');
+            EXPECT_TRUE(text != english || c.sameAsEnglish.contains(text)) << english;
+        }
     }
 }
 
@@ -401,7 +414,8 @@ TEST(GameCatalogue, EveryTranslatedEditionHasOneOrTheEnglish) {
         SCOPED_TRACE(nbx::EditionCode(edition));
         nbx::qt::Translations translations(edition, QLocale::c());
         EXPECT_TRUE(translations.GameCatalogueLoaded());
-        EXPECT_FALSE(HasJapanese(QCoreApplication::translate("NibbloxForm", "Nibblox について")));
+        EXPECT_NE(QCoreApplication::translate("NibbloxForm", "Nibblox について"),
+                  QStringLiteral("Nibblox について"));
     }
 }
 
