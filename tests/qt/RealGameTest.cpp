@@ -2,12 +2,16 @@
 // The built game as a player meets it, a process of its own: ended by a termination signal with
 // something to say, by its X server going away, and run by root in a player's home. Each ends
 // with the ranking saved where the player will find it, and nothing made or changed elsewhere.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -15,6 +19,7 @@
 #include <thread>
 
 #include "game/Rules.h"
+#include "support/ChildProcess.h"
 #include "support/Files.h"
 #include "support/GameProcess.h"
 #include "testing/FormRig.h"
@@ -29,13 +34,14 @@ constexpr auto kStartLimit = 30s;
 
 // The game copied into `dir` and started there: its score file beside it, its data and
 // configuration folders in `dir`. Returns once it has read its score file.
-std::unique_ptr<GameProcess> StartBeside(const fs::path& dir, std::vector<std::string> env) {
+std::unique_ptr<GameProcess> StartBeside(const fs::path& dir, std::vector<std::string> env,
+                                         const std::function<void()>& inChild = {}) {
     const fs::path game = dir / "Nibblox";
-    fs::copy_file(NIBBLOX_EXECUTABLE, game, fs::copy_options::overwrite_existing);
+    fs::copy_file(NIBBLOX_EXECUTABLE, game, fs::copy_options::skip_existing);
     const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
     env.push_back("XDG_DATA_HOME=" + dir.string());
     env.push_back("HOME=" + dir.string());
-    auto process = std::make_unique<GameProcess>(game, env, dir / "stderr.txt");
+    auto process = std::make_unique<GameProcess>(game, env, dir / "stderr.txt", inChild);
     EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
     return process;
 }
@@ -138,10 +144,12 @@ class FrozenGame {
     // Starts a game and answers its first two values: two hits, a place in the ranking. They
     // arrive 1.5 s and 3 s into the game, and the column is full only after fifteen.
     void PlayTwoHits() {
-        display_.Keys(window_, "ctrl+n");
+        StartAGame();
         std::this_thread::sleep_for(6s);
-        display_.Type(window_, FirstValuesDrawn(kFrozenSeconds, 2));
+        AnswerTheFirstTwoValues();
     }
+    void StartAGame() { display_.Keys(window_, "ctrl+n"); }
+    void AnswerTheFirstTwoValues() { display_.Type(window_, FirstValuesDrawn(kFrozenSeconds, 2)); }
 
   private:
     PrivateDisplay display_;
@@ -297,6 +305,97 @@ TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
             << ReadBytes(dir / "Nibblox.ini");
         c.check(dir);
     }
+}
+
+// A score file that cannot be read is moved aside before the save; when the write then fails (a
+// file-size limit, as on a full disk), the file is put back where the next run looks for it.
+TEST(SaveFailure, AnUnreadableFileMovedAsideIsPutBackWhenTheWriteFails) {
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    const std::string unreadable(1024 * 1024 + 1, '#');  // larger than any score file
+    WriteBytes(dir / "Nibblox.ini", unreadable);
+    // Standard error is under the limit too: no warning of Qt's before the message.
+    auto game =
+        StartBeside(dir, {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + dir.string()}, [] {
+            const rlimit limit{200, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    kill(game->Pid(), SIGTERM);
+    ASSERT_TRUE(game->AwaitEnd(10s).has_value()) << "the game did not end";
+    EXPECT_NE(game->StandardError().find("Cannot write file"), std::string::npos)
+        << game->StandardError();
+    EXPECT_TRUE(ReadBytes(dir / "Nibblox.ini") == unreadable) << "put back byte for byte";
+    std::vector<std::string> names = NamesStartingWith(dir, "Nibblox.ini");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Nibblox.ini", "Nibblox.ini.lock"}));
+}
+
+// A score file writable by all in a folder the player cannot write (the classic set-up of Unix
+// games, a shared high-score file): the player's run rewrites it in place.
+TEST(SharedScoreFile, AWritableFileInAFolderThePlayerCannotWriteIsRewrittenInPlace) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to play as another user";
+    const PrivateFolder folder;
+    const fs::path shared = folder.Path() / "games";
+    fs::create_directories(shared);
+    fs::copy_file(NIBBLOX_EXECUTABLE, shared / "Nibblox");
+    WriteBytes(shared / "Nibblox.ini", "HighScore=99\n");
+    fs::permissions(shared / "Nibblox.ini", fs::perms::all & ~fs::perms::owner_exec &
+                                                ~fs::perms::group_exec & ~fs::perms::others_exec);
+    const fs::path home = folder.Path() / "home";
+    fs::create_directories(home);
+    ASSERT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
+    for (const fs::path& open : {folder.Path(), shared})
+        fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    GameProcess game(
+        shared / "Nibblox",
+        {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.string(), "XDG_RUNTIME_DIR=" + home.string()},
+        home / "stderr.txt", [] {
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                _exit(126);
+        });
+    std::this_thread::sleep_for(3s);  // it reads the score file as it starts
+    kill(game.Pid(), SIGTERM);
+    ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
+    const std::string saved = ReadBytes(shared / "Nibblox.ini");
+    EXPECT_EQ(saved.rfind("// Nibblox ini\r\n\r\nHighScore=99\r\n", 0), 0u)
+        << saved << ReadBytes(home / "stderr.txt");
+}
+
+// Anyone who can read the lock file can hold a lock on it. Three copies closed together by a
+// logout meanwhile still take turns: every entry is kept, none dropped by a save that read and
+// wrote the file without a lock.
+TEST(HeldLock, ThreeCopiesClosedTogetherKeepEveryEntry) {
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const std::string fakeTime = FakeTimeLibrary();
+    if (fakeTime.empty())
+        GTEST_SKIP() << "needs libfaketime";
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    WriteBytes(dir / "Nibblox.ini", "HighScore=7\r\n");
+    WriteBytes(dir / "Nibblox.ini.lock", "");
+    const int held = open((dir / "Nibblox.ini.lock").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::vector<std::unique_ptr<FrozenGame>> copies;
+    for (int i = 0; i < 3; ++i) {
+        copies.push_back(std::make_unique<FrozenGame>(dir, fakeTime));
+        ASSERT_TRUE(copies.back()->Started());
+    }
+    // The three games run together, so that none is over before the logout.
+    for (auto& copy : copies) copy->StartAGame();
+    std::this_thread::sleep_for(6s);
+    for (auto& copy : copies) copy->AnswerTheFirstTwoValues();
+    for (auto& copy : copies) kill(copy->Process().Pid(), SIGTERM);
+    for (auto& copy : copies)
+        ASSERT_TRUE(copy->Process().AwaitEnd(30s).has_value()) << "a copy did not end";
+    close(held);
+    const std::string saved = ReadBytes(dir / "Nibblox.ini");
+    EXPECT_NE(saved.find("Rank1Value=0002\r\nRank1Name=????\r\nRank2Value=0002\r\nRank2Name=????"
+                         "\r\nRank3Value=0002\r\nRank3Name=????\r\nRank4Value=0000\r\n"),
+              std::string::npos)
+        << saved;
 }
 
 // Every file and folder below `folder` (links not followed) with an owner other than `owner`.

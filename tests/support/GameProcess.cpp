@@ -16,7 +16,7 @@
 namespace fs = std::filesystem;
 
 GameProcess::GameProcess(const fs::path& program, std::vector<std::string> environment,
-                         const fs::path& errorFile)
+                         const fs::path& errorFile, const std::function<void()>& inChild)
     : errorFile_(errorFile) {
     for (const std::string common :
          {"NO_AT_BRIDGE=1", "ASAN_OPTIONS=detect_leaks=0", "PATH=/usr/bin:/bin"}) {
@@ -33,6 +33,8 @@ GameProcess::GameProcess(const fs::path& program, std::vector<std::string> envir
     if (pid_ == 0) {
         const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(fd, STDERR_FILENO);
+        if (inChild)
+            inChild();
         execle(program.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
         _exit(127);
     }

@@ -5,18 +5,20 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The built game run as a process of its own, as a player runs it: `program` with only the
 // given environment (with PATH, no accessibility bridge and no leak check, since the process may
-// be killed, unless it sets them), its standard error going to `errorFile`. Killed when the object
-// goes, if still running.
+// be killed, unless it sets them); `inChild`, when given, runs in the child before the game
+// starts (a resource limit, another user), its standard error going to `errorFile`. Killed when the
+// object goes, if still running.
 class GameProcess {
   public:
     GameProcess(const std::filesystem::path& program, std::vector<std::string> environment,
-                const std::filesystem::path& errorFile);
+                const std::filesystem::path& errorFile, const std::function<void()>& inChild = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
