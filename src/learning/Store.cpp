@@ -244,6 +244,7 @@ struct DaySums {
     DayTotals totals;
     long long valueMeanSum = 0;  // of the games with a per-value mean
     long long valueMeans = 0;
+    long long practiceGames = 0;
 };
 
 }  // namespace
@@ -652,17 +653,13 @@ bool Store::Load(Summary& summary, const MasteryTarget& target) {
                 summary.totals.playTimeMs += totals.playTimeMs;
                 summary.totals.answers += totals.answers;
                 summary.totals.hits += totals.hits;
+                summary.totals.practiceGames += day->second.practiceGames;
                 if (summary.days.size() < static_cast<std::size_t>(kRecentDays))
                     summary.days.push_back({totals.day, totals.games, totals.valueMeanMs});
             }
             std::reverse(summary.days.begin(), summary.days.end());
             summary.calendar = DaysFrom(latestFirst, today);
         }
-        Statement practice(db_, "SELECT coalesce(sum(practice), 0) FROM games WHERE answers > 0");
-        ok = ok && practice.Ok() && practice.Next();
-        if (ok)
-            summary.totals.practiceGames = practice.Int(0);
-
         Statement allTime(db_, "SELECT value, hits, misses FROM value_totals");
         ok = ok && allTime.Ok();
         while (ok && allTime.Next()) {
@@ -781,11 +778,12 @@ bool Store::LoadDays(long long dataVersion) {
         cache.lastGameId = 0;
         cache.daysVersion = dataVersion;
     }
-    Statement days(db_,
-                   "SELECT CAST(julianday(started_at, 'unixepoch', 'localtime', 'start of day') "
-                   "- 2440587.5 AS INTEGER) AS day, count(*), coalesce(sum(value_mean_ms), 0), "
-                   "count(value_mean_ms), sum(answers), sum(hits), sum(play_ms), max(id) "
-                   "FROM games WHERE answers > 0 AND id > ?1 GROUP BY day");
+    Statement days(
+        db_,
+        "SELECT CAST(julianday(started_at, 'unixepoch', 'localtime', 'start of day') "
+        "- 2440587.5 AS INTEGER) AS day, count(*), coalesce(sum(value_mean_ms), 0), "
+        "count(value_mean_ms), sum(answers), sum(hits), sum(play_ms), max(id), sum(practice) "
+        "FROM games WHERE answers > 0 AND id > ?1 GROUP BY day");
     if (!days.Ok())
         return false;
     days.Bind(1, cache.lastGameId);
@@ -805,6 +803,7 @@ bool Store::LoadDays(long long dataVersion) {
                 ? static_cast<std::int32_t>(std::llround(static_cast<double>(sums.valueMeanSum) /
                                                          static_cast<double>(sums.valueMeans)))
                 : -1;
+        sums.practiceGames += days.Int(8);
         lastGameId = std::max(lastGameId, days.Int(7));
     }
     if (!days.Done()) {

@@ -124,8 +124,15 @@ std::string FirstValuesDrawn(long long seed, std::size_t count) {
 // The game beside its score file in a folder, on a private X server, its clock frozen.
 class FrozenGame {
   public:
+    // Why no such game can run here; empty when it can.
+    static std::string Unavailable() {
+        if (!PrivateDisplay::Available())
+            return "needs Xvfb and xdotool";
+        return FakeTimeLibrary().empty() ? "needs libfaketime" : "";
+    }
     // Starts it; check Started() before using it.
-    FrozenGame(const fs::path& dir, const std::string& fakeTime) {
+    explicit FrozenGame(const fs::path& dir) {
+        const std::string fakeTime = FakeTimeLibrary();
         if (display_.Name().empty())
             return;
         std::vector<std::string> environment = OnDisplay(display_);
@@ -178,11 +185,8 @@ int GamesRecorded(const fs::path& folder) {
 // finished one with a name typed: the game still runs its close and saves the ranking, the entry
 // with the typed name too, and the statistics of the game the loss cut short.
 TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGoesAway) {
-    if (!PrivateDisplay::Available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    const std::string fakeTime = FakeTimeLibrary();
-    if (fakeTime.empty())
-        GTEST_SKIP() << "needs libfaketime";
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     enum class Stage { BeforeAGame, InAGame, AtTheNamePrompt };
     struct Case {
         const char* name;
@@ -199,7 +203,7 @@ TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGo
         const PrivateFolder folder;
         const fs::path& dir = folder.Path();
         WriteBytes(dir / "Nibblox.ini", "HighScore=7\r\n");
-        FrozenGame run(dir, fakeTime);
+        FrozenGame run(dir);
         ASSERT_TRUE(run.Started());
         if (c.stage != Stage::BeforeAGame)
             run.PlayTwoHits();
@@ -243,11 +247,8 @@ std::vector<std::string> NamesStartingWith(const fs::path& folder, const std::st
 // player would (a game with two hits, closed by a logout): the game, its ranking entry and every
 // file kept aside survive.
 TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
-    if (!PrivateDisplay::Available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    const std::string fakeTime = FakeTimeLibrary();
-    if (fakeTime.empty())
-        GTEST_SKIP() << "needs libfaketime";
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     // The time stamp of files kept aside under the frozen clock.
     const std::string aside = "Nibblox.sqlite.damaged-20300102-030405";
     struct Case {
@@ -294,7 +295,7 @@ TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
         const PrivateFolder folder;
         const fs::path& dir = folder.Path();
         c.plant(dir);
-        FrozenGame run(dir, fakeTime);
+        FrozenGame run(dir);
         ASSERT_TRUE(run.Started());
         run.PlayTwoHits();
         std::this_thread::sleep_for(500ms);
@@ -367,11 +368,8 @@ TEST(SharedScoreFile, AWritableFileInAFolderThePlayerCannotWriteIsRewrittenInPla
 // logout meanwhile still take turns: every entry is kept, none dropped by a save that read and
 // wrote the file without a lock.
 TEST(HeldLock, ThreeCopiesClosedTogetherKeepEveryEntry) {
-    if (!PrivateDisplay::Available())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    const std::string fakeTime = FakeTimeLibrary();
-    if (fakeTime.empty())
-        GTEST_SKIP() << "needs libfaketime";
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
     const PrivateFolder folder;
     const fs::path& dir = folder.Path();
     WriteBytes(dir / "Nibblox.ini", "HighScore=7\r\n");
@@ -380,7 +378,7 @@ TEST(HeldLock, ThreeCopiesClosedTogetherKeepEveryEntry) {
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     std::vector<std::unique_ptr<FrozenGame>> copies;
     for (int i = 0; i < 3; ++i) {
-        copies.push_back(std::make_unique<FrozenGame>(dir, fakeTime));
+        copies.push_back(std::make_unique<FrozenGame>(dir));
         ASSERT_TRUE(copies.back()->Started());
     }
     // The three games run together, so that none is over before the logout.
