@@ -289,6 +289,35 @@ bool OnlyWritableInPlace(const std::string& path) {
            faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+namespace {
+
+// What the file at `fd` holds from its start, up to `limit` bytes; false when it cannot be read.
+bool ReadFromStart(int fd, std::size_t limit, std::string& bytes) {
+    bytes.assign(limit, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n =
+            pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
+// Writes `bytes` at the start of the file at `fd` and cuts the file to their length.
+bool WriteFromStart(int fd, std::string_view bytes) {
+    return lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
+}
+
+}  // namespace
+
 void RewriteFileInPlace(const std::string& path, std::string_view bytes) {
     Descriptor fd(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
@@ -298,24 +327,31 @@ void RewriteFileInPlace(const std::string& path, std::string_view bytes) {
         Fail("Cannot write file", path, ErrnoText(errno));
     if (!S_ISREG(status.st_mode))
         Fail("Cannot write file", path, "It is not a regular file");
-    if (!WriteAll(fd.Get(), bytes) || ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 ||
-        fsync(fd.Get()) != 0)
+    // What the file holds now, to put back if the new bytes cannot all be written.
+    std::string former;
+    if (!ReadFromStart(fd.Get(), static_cast<std::size_t>(status.st_size), former))
         Fail("Cannot write file", path, ErrnoText(errno));
-    // Read back: what the file holds now is what was meant.
-    std::string back(bytes.size() + 1, '\0');
-    std::size_t got = 0;
-    while (got < back.size()) {
-        const ssize_t n =
-            pread(fd.Get(), back.data() + got, back.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            Fail("Cannot write file", path, ErrnoText(errno));
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+    // Room first: the file is made long enough for the new bytes before any of them is written,
+    // so that a full disk or a file-size limit stops the save with the former file untouched.
+    if (bytes.size() > former.size()) {
+        const int error = posix_fallocate(fd.Get(), 0, static_cast<off_t>(bytes.size()));
+        if (error != 0) {
+            // A failed allocation may have grown the file: it goes back to its former length.
+            [[maybe_unused]] const int cut = ftruncate(fd.Get(), static_cast<off_t>(former.size()));
+            Fail("Cannot write file", path, ErrnoText(error));
+        }
     }
-    back.resize(got);
+    if (!WriteFromStart(fd.Get(), bytes)) {
+        const int error = errno;
+        // Whatever went wrong within the room made, the former bytes go back.
+        const bool restored = WriteFromStart(fd.Get(), former);
+        Fail("Cannot write file", path,
+             ErrnoText(error) + (restored ? "" : ". Its former content could not be put back"));
+    }
+    // Read back: what the file holds now is what was meant.
+    std::string back;
+    if (!ReadFromStart(fd.Get(), bytes.size() + 1, back))
+        Fail("Cannot write file", path, ErrnoText(errno));
     if (back != bytes)
         Fail("Cannot write file", path, "It does not hold what was written");
     if (fd.Close() != 0)

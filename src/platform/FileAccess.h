@@ -39,8 +39,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 bool OnlyWritableInPlace(const std::string& path);
 
 // Rewrites the regular file at `path` in place: the bytes from its start, the file cut to their
-// length, flushed to disk and read back. Not one step like WriteFileAtomically: a crash during
-// the write can leave part of it, so it is only for files that cannot be replaced; hold a lock.
+// length, flushed to disk and read back. Room for the bytes is made before the first is written,
+// so a full disk or a file-size limit leaves the former file as it was; a write that fails
+// later puts the former bytes back. Not one step like WriteFileAtomically: a crash during the
+// write can leave part of it, so it is only for files that cannot be replaced; hold a lock.
 // Throws std::runtime_error naming `path` and the reason when any step fails.
 void RewriteFileInPlace(const std::string& path, std::string_view bytes);
 

@@ -23,9 +23,11 @@ constexpr int kMostKeptMessages = 8;
 // A longer text is cut to this many bytes (at a character boundary) before it is kept.
 constexpr std::size_t kLongestKeptText = 4096;
 
-// Keeps `message` for the next start.
+// Keeps `message` for the next start. A configuration file is read again first, in turn with
+// other copies of the program: the message joins those another copy kept since this one started.
 void KeepForNextStart(Settings& settings, const KeptMessage& message);
-// The messages kept for this start, oldest first; none are kept afterwards.
+// The messages kept for this start, oldest first, as the file holds them now; none are kept
+// afterwards.
 std::vector<KeptMessage> TakeKeptMessages(Settings& settings);
 
 }  // namespace nbx

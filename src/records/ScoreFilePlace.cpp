@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoreFilePlace.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ScoreFile.h"
 #include "platform/Application.h"
 #include "platform/DataFolders.h"
@@ -8,6 +11,23 @@
 std::string ScoreFilePlace::Folder() const {
     return nbx::ExtractFilePath(writePath);
 }
+
+namespace {
+
+// True when `path` was left by another user in a folder every user may write (/tmp): its
+// entries and high score are not the player's, and must not become the player's ranking. Root's
+// files count as the player's own; so does any file while the folder is the player's alone.
+bool LeftByAnotherUser(const std::string& folder, const std::string& path) {
+    struct stat folderStatus = {};
+    struct stat fileStatus = {};
+    if (stat(folder.c_str(), &folderStatus) != 0 || (folderStatus.st_mode & S_IWOTH) == 0)
+        return false;
+    // The entry itself, so that a link another user planted counts as theirs.
+    return lstat(path.c_str(), &fileStatus) != 0 ||
+           (fileStatus.st_uid != geteuid() && fileStatus.st_uid != 0);
+}
+
+}  // namespace
 
 ScoreFilePlace ChooseScoreFilePlace(const ScoreFileSituation& s) {
     const std::string beside = s.exeFolder + kScoreFileName;
@@ -34,7 +54,7 @@ ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
     const bool shared = nbx::IsSharedFolder(s.exeFolder);
     s.exeFolderWritable = !shared && nbx::IsWritablePath(s.exeFolder);
     const std::string beside = s.exeFolder + kScoreFileName;
-    s.besideReadable = nbx::IsReadableFile(beside);
+    s.besideReadable = nbx::IsReadableFile(beside) && !LeftByAnotherUser(s.exeFolder, beside);
     s.besideWritable = !shared && s.besideReadable && nbx::IsWritablePath(beside);
     s.playerFileExists = nbx::PathExists(playerFolder + kScoreFileName);
     const std::string former = s.exeFolder + "../libexec/nibblox/" + kScoreFileName;

@@ -7,10 +7,10 @@
 //
 // A writable score file beside the executable (a portable copy, a build tree) is used in place.
 // Otherwise a copy that runs from a folder it may write to, and is not installed, keeps its file
-// beside it as well, unless every user may write there (/tmp). An installed program, or one whose folder the player cannot write, keeps the
-// file in the player's data folder; until the player has one there, a readable file beside the
-// executable, or else the one an earlier install kept in <prefix>/libexec/nibblox/, still gives
-// the starting ranking.
+// beside it as well, unless every user may write there (/tmp). An installed program, or one whose
+// folder the player cannot write, keeps the file in the player's data folder; until the player has
+// one there, a readable file beside the executable, or else the one an earlier install kept in
+// <prefix>/libexec/nibblox/, still gives the starting ranking.
 
 struct ScoreFilePlace {
     std::string readPath;
@@ -27,7 +27,9 @@ struct ScoreFileSituation {
     std::string playerFolder;  // the player's data folder, with a trailing "/"
     bool installed = false;    // runs from <prefix>/bin or /games, its data in <prefix>/share
     bool exeFolderWritable = false;
-    bool besideReadable = false;  // a score file beside the executable that can be read
+    // A score file beside the executable that can be read, and that no other user left in a
+    // folder every user may write.
+    bool besideReadable = false;
     bool besideWritable = false;  // ... that can be written
     bool playerFileExists = false;
     // A readable score file that an earlier install kept beside its executable in

@@ -65,4 +65,22 @@ TEST(KeptMessages, WaitForTheNextRunAndAreReadOnce) {
     EXPECT_TRUE(nbx::TakeKeptMessages(*std::make_unique<nbx::ConfigFile>(path)).empty());
 }
 
+// Two copies read the file as they start and keep a message each as they close: the second
+// message joins the first instead of taking its place.
+TEST(KeptMessages, ACopyAddsToWhatAnotherKeptSinceItStarted) {
+    PrivateFolder folder;
+    const std::string path = (folder.Path() / "nibblox.conf").string();
+    {
+        nbx::ConfigFile first(path);
+        nbx::ConfigFile second(path);
+        nbx::KeepForNextStart(first, {"Nibblox", "first"});
+        nbx::KeepForNextStart(second, {"Nibblox", "second"});
+    }
+    nbx::ConfigFile next(path);
+    const std::vector<nbx::KeptMessage> kept = nbx::TakeKeptMessages(next);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].text, "first");
+    EXPECT_EQ(kept[1].text, "second");
+}
+
 }  // namespace

@@ -87,6 +87,35 @@ TEST(TerminationSignal, TheGameEndsWithoutWaitingForAClickAndTheNextStartSaysWhy
         << "unread, so kept for the next start";
 }
 
+// Start-up may wait for seconds before the window shows: its first accessibility call waits
+// for the session bus, which the bus library first starts with dbus-launch when none is known. A
+// termination signal meanwhile still closes the game once it runs, with status 0 and the score
+// file written, rather than ending it without the close when a few seconds have passed.
+TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGame) {
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (access("/usr/bin/dbus-launch", X_OK) == 0)
+        GTEST_SKIP() << "the bus library would run the installed dbus-launch, not a slow one";
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    // A dbus-launch that takes its time and fails, as one starting a bus on a busy machine.
+    fs::create_directories(dir / "bin");
+    WriteBytes(dir / "bin/dbus-launch", "#!/bin/sh\nsleep 7\nexit 1\n");
+    fs::permissions(dir / "bin/dbus-launch", fs::perms::owner_all);
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    std::vector<std::string> environment = OnDisplay(display);
+    environment.push_back("PATH=" + (dir / "bin").string() + ":/usr/bin:/bin");
+    auto game = StartBeside(dir, environment);
+    // The score file is read: the window, and with it the wait for the bus, comes next.
+    kill(game->Pid(), SIGTERM);
+    const std::optional<int> status = game->AwaitEnd(40s);
+    ASSERT_TRUE(status.has_value()) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game->StandardError();
+    EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
+        << "the close saved the score file";
+}
+
 // libfaketime, with which a test fixes the calendar time the game seeds its draws from; empty
 // when it is not installed.
 std::string FakeTimeLibrary() {
@@ -332,36 +361,106 @@ TEST(SaveFailure, AnUnreadableFileMovedAsideIsPutBackWhenTheWriteFails) {
 }
 
 // A score file writable by all in a folder the player cannot write (the classic set-up of Unix
-// games, a shared high-score file): the player's run rewrites it in place.
-TEST(SharedScoreFile, AWritableFileInAFolderThePlayerCannotWriteIsRewrittenInPlace) {
+// games, a shared high-score file): the player's run rewrites it in place. A rewrite that cannot
+// finish (a file-size limit, as on a full disk) leaves the file as it was, the other players'
+// entries whole.
+TEST(SharedScoreFile, AWritableFileInAFolderThePlayerCannotWriteIsRewrittenInPlaceOrLeftAsItWas) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root, to play as another user";
-    const PrivateFolder folder;
-    const fs::path shared = folder.Path() / "games";
-    fs::create_directories(shared);
-    fs::copy_file(NIBBLOX_EXECUTABLE, shared / "Nibblox");
-    WriteBytes(shared / "Nibblox.ini", "HighScore=99\n");
-    fs::permissions(shared / "Nibblox.ini", fs::perms::all & ~fs::perms::owner_exec &
-                                                ~fs::perms::group_exec & ~fs::perms::others_exec);
-    const fs::path home = folder.Path() / "home";
-    fs::create_directories(home);
-    ASSERT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
-    for (const fs::path& open : {folder.Path(), shared})
-        fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    GameProcess game(
-        shared / "Nibblox",
-        {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.string(), "XDG_RUNTIME_DIR=" + home.string()},
-        home / "stderr.txt", [] {
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
-                _exit(126);
-        });
-    std::this_thread::sleep_for(3s);  // it reads the score file as it starts
-    kill(game.Pid(), SIGTERM);
-    ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
-    const std::string saved = ReadBytes(shared / "Nibblox.ini");
-    EXPECT_EQ(saved.rfind("// Nibblox ini\r\n\r\nHighScore=99\r\n", 0), 0u)
-        << saved << ReadBytes(home / "stderr.txt");
+    // Shorter than the ranking the game writes, which the limit cuts.
+    const std::string former = "HighScore=99\nRank1Value=0050\nRank1Name=Other player\n";
+    struct Case {
+        const char* name;
+        rlim_t sizeLimit;
+        std::string saved;  // how the file starts afterwards
+    };
+    for (const Case& c :
+         {Case{"rewritten", RLIM_INFINITY, "// Nibblox ini\r\n\r\nHighScore=99\r\n"},
+          Case{"under a file-size limit", 100, former}}) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path shared = folder.Path() / "games";
+        fs::create_directories(shared);
+        fs::copy_file(NIBBLOX_EXECUTABLE, shared / "Nibblox");
+        WriteBytes(shared / "Nibblox.ini", former);
+        fs::permissions(shared / "Nibblox.ini", fs::perms::all & ~fs::perms::owner_exec &
+                                                    ~fs::perms::group_exec &
+                                                    ~fs::perms::others_exec);
+        const fs::path home = folder.Path() / "home";
+        fs::create_directories(home);
+        ASSERT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
+        for (const fs::path& open : {folder.Path(), shared})
+            fs::permissions(open, fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+        const rlim_t sizeLimit = c.sizeLimit;
+        GameProcess game(shared / "Nibblox",
+                         {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.string(),
+                          "XDG_RUNTIME_DIR=" + home.string()},
+                         home / "stderr.txt", [sizeLimit] {
+                             // A write past the limit fails rather than ending the game.
+                             signal(SIGXFSZ, SIG_IGN);
+                             const rlimit limit{sizeLimit, RLIM_INFINITY};
+                             if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || setgid(kNobody) != 0 ||
+                                 setuid(kNobody) != 0)
+                                 _exit(126);
+                         });
+        std::this_thread::sleep_for(3s);  // it reads the score file as it starts
+        kill(game.Pid(), SIGTERM);
+        ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
+        const std::string saved = ReadBytes(shared / "Nibblox.ini");
+        EXPECT_EQ(saved.rfind(c.saved, 0), 0u) << saved << ReadBytes(home / "stderr.txt");
+        if (c.saved == former) {
+            EXPECT_EQ(saved, former) << "byte for byte";
+        }
+    }
+}
+
+// Another user leaves a score file beside a copy of the game in a folder every user may write
+// (/tmp) before the player's first run: it is not read, so its entries and high score never
+// become the player's ranking; the player's own file there still is.
+TEST(SharedFolder, AScoreFileAnotherUserLeftBesideTheGameIsNotRead) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to play as two users";
+    static constexpr uid_t kOther = 4343;
+    struct Case {
+        const char* name;
+        uid_t owner;  // of the file beside the game
+        bool read;
+    };
+    for (const Case& c :
+         {Case{"left by another user", kOther, false}, Case{"the player's own", kNobody, true}}) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        fs::permissions(folder.Path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        const fs::path tmp = folder.Path() / "tmp";
+        fs::create_directories(tmp);
+        fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);
+        fs::copy_file(NIBBLOX_EXECUTABLE, tmp / "Nibblox");
+        WriteBytes(tmp / "Nibblox.ini",
+                   "HighScore=777\r\nRank1Value=0777\r\nRank1Name=Planted\r\n");
+        ASSERT_EQ(chown((tmp / "Nibblox.ini").c_str(), c.owner, c.owner), 0);
+        const fs::path home = folder.Path() / "home";
+        fs::create_directories(home);
+        ASSERT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
+        GameProcess game(tmp / "Nibblox",
+                         {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.string(),
+                          "XDG_RUNTIME_DIR=" + home.string()},
+                         folder.Path() / "stderr.txt", [] {
+                             if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                                 _exit(126);
+                         });
+        std::this_thread::sleep_for(3s);  // it reads the score file as it starts
+        kill(game.Pid(), SIGTERM);
+        ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
+        const std::string saved = ReadBytes(home / ".local/share/nibblox/Nibblox.ini");
+        EXPECT_NE(saved.find("HighScore="), std::string::npos)
+            << "the player's ranking is kept in the player's folder\n"
+            << ReadBytes(folder.Path() / "stderr.txt");
+        EXPECT_EQ(saved.find("Planted") != std::string::npos, c.read) << saved;
+        EXPECT_EQ(ReadBytes(tmp / "Nibblox.ini").find("HighScore=777\r\n"), 0u) << "untouched";
+    }
 }
 
 // Anyone who can read the lock file can hold a lock on it. Three copies closed together by a

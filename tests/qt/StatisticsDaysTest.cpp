@@ -163,4 +163,21 @@ TEST_F(StatisticsDaysWindowTest, ALaterOpenShowsTheGamesWrittenMeanwhile) {
               "4 game(s)");
 }
 
+// Left open over midnight, the window moves on with the day: today's games become yesterday's.
+TEST_F(StatisticsDaysWindowTest, AWindowLeftOpenOverMidnightFollowsTheDay) {
+    StatisticsWindow window(store_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.TodayLabel()->text().contains("Today: 3 game(s)"));
+    clock_.Advance(24 * 3600 * 1000);
+    window.DayWatch()->setInterval(10);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.TodayLabel()->text().contains("Today: no games yet"); }, 2000))
+        << window.TodayLabel()->text().toStdString();
+    const QStringList days = window.GamesPerDay()->accessibleDescription().split("; ");
+    ASSERT_EQ(days.size(), kDayBars);
+    EXPECT_TRUE(days[kDayBars - 1].endsWith(": 0 game(s)")) << days.last().toStdString();
+    EXPECT_TRUE(days[kDayBars - 2].endsWith(": 3 game(s)"));
+}
+
 }  // namespace

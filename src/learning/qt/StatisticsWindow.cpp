@@ -35,6 +35,9 @@ QLabel* PlainLabel(QWidget* parent) {
 // How long after being shown without the keyboard an activation still counts as the platform's,
 // not the player's.
 constexpr int kKeepKeyboardMs = 500;
+// How often an open window looks whether the day has changed (today's figures and bars then
+// move on) or another copy has written games meanwhile; a look with neither reads nothing.
+constexpr int kDayWatchMs = 60'000;
 
 // The name of the per-value file that goes with the games file `path`.
 QString ValuesFileFor(const QString& path) {
@@ -189,6 +192,14 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     connect(targetAccuracy_, &QSpinBox::valueChanged, this, retarget);
     connect(export_, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(reset_, &QPushButton::clicked, this, [this] { ResetAll(); });
+    // Left open over midnight, the window follows the day: what was today becomes yesterday.
+    dayWatch_ = new QTimer(this);
+    dayWatch_->setInterval(kDayWatchMs);
+    connect(dayWatch_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+    dayWatch_->start();
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -63,6 +64,8 @@ class StatisticsWindow : public QWidget {
     QLabel* ProblemLabel() const { return problem_; }
     QPushButton* ExportButton() const { return export_; }
     QPushButton* ResetButton() const { return reset_; }
+    // Refreshes the open window now and then, so that it follows a change of day.
+    QTimer* DayWatch() const { return dayWatch_; }
 
     // Exports the games to `games` and the per-value figures beside it ("<name>-values.csv"),
     // and says how it went: a failure with the problems, a success apart from them.
@@ -100,6 +103,7 @@ class StatisticsWindow : public QWidget {
     QLabel* notice_;  // what went well, not in the problems' red
     QPushButton* export_;
     QPushButton* reset_;
+    QTimer* dayWatch_ = nullptr;
     bool shownOnce_ = false;  // figures read from the store are on show
     Summary shown_;           // those figures
     QWidget* content_ = nullptr;

@@ -40,8 +40,10 @@ void TerminationSignals::Handler(int /*signal*/) {
         EndNow();
     received = 1;
     // Nobody may be at the screen to answer anything the close has to say: it must end on its
-    // own, however it goes.
-    alarm(kCloseGraceSeconds);
+    // own, however it goes. The close begins only once the event loop runs, which start-up may
+    // hold back for seconds (the window's first accessibility call waits for the session bus,
+    // which may first have to be started): until then only a program that is stuck ends.
+    alarm(kStuckGraceSeconds);
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
@@ -62,6 +64,8 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
         char buffer[64];
         while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
         }
+        // The close begins now: its own grace time counts from here.
+        alarm(kCloseGraceSeconds);
         onSignal_();
     });
     received = 0;

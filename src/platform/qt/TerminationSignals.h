@@ -9,12 +9,16 @@ class QSocketNotifier;
 
 namespace nbx::qt {
 
-// How long the close may take after a termination signal before the process ends regardless.
+// How long the close may take, once it has begun, before the process ends regardless.
 constexpr unsigned kCloseGraceSeconds = 4;
+// How long after a termination signal the process ends regardless when the close never begins
+// (the event loop does not run): longer than the session bus may take to answer at start-up.
+constexpr unsigned kStuckGraceSeconds = 30;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a call of `onSignal` on the event loop, so that a
 // logout, a kill or Ctrl+C in the terminal closes the game the way Quit does. The process ends
-// at the latest kCloseGraceSeconds after the first signal, and at once on a second one. SIGXFSZ and
+// at the latest kCloseGraceSeconds after that call, kStuckGraceSeconds after the first signal
+// when the call never comes, and at once on a second signal. SIGXFSZ and
 // SIGPIPE are ignored meanwhile, so that a write beyond a file-size limit or into a closed pipe
 // fails with an error the game reports instead of ending the program. Only one may exist.
 class TerminationSignals : public QObject {
