@@ -66,3 +66,17 @@ ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
 ScoreFilePlace ScoreFilePlaceFor(const std::string& exeName) {
     return ChooseScoreFilePlace(FindScoreFileSituation(exeName, nbx::PlayerDataFolder()));
 }
+
+std::string PlayersOwnFolder(const ScoreFilePlace& place, const std::string& playerFolder) {
+    const std::string folder = place.Folder();
+    if (folder == playerFolder)
+        return playerFolder;
+    struct stat status = {};
+    const bool own = stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                     status.st_uid == geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return own ? folder : playerFolder;
+}
+
+std::string PlayersOwnFolder(const ScoreFilePlace& place) {
+    return PlayersOwnFolder(place, nbx::PlayerDataFolder());
+}

@@ -15,8 +15,8 @@
 struct ScoreFilePlace {
     std::string readPath;
     std::string writePath;
-    // The folder that holds the written file, with a trailing "/"; other files the program keeps
-    // for the player belong there too. It may not exist until the first save.
+    // The folder that holds the written file, with a trailing "/". It may not exist until the
+    // first save.
     std::string Folder() const;
     bool operator==(const ScoreFilePlace&) const = default;
 };
@@ -45,3 +45,12 @@ ScoreFileSituation FindScoreFileSituation(const std::string& exeName,
 
 // The place for the running program: both steps above with the player's data folder.
 ScoreFilePlace ScoreFilePlaceFor(const std::string& exeName);
+
+// Where the files the program keeps for this player alone (the statistics) live, with a
+// trailing "/": beside the score file when its folder is the player's own (the player owns it
+// and nobody else may write there: a portable copy, the player's data folder), otherwise in
+// `playerFolder`. A score file shared with other players (in a folder the player may not write,
+// or a group's folder) never takes a player's statistics with it.
+std::string PlayersOwnFolder(const ScoreFilePlace& place, const std::string& playerFolder);
+// The same for the running program, with the player's data folder.
+std::string PlayersOwnFolder(const ScoreFilePlace& place);

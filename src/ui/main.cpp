@@ -49,10 +49,11 @@ int main(int argc, char* argv[]) {
         Application.Title = "Nibblox";
         Application.HelpFile = kHelpFileName;
         Application.CreateForm(NibbloxForm);
-        // The statistics database lives beside the score file. It is written during play, so
-        // its folder (the player's data folder on a first run) is made now; where that fails,
-        // the statistics report their own failure.
-        const std::string dataFolder = NibbloxForm->ScoreFile().Folder();
+        // The statistics database lives in the player's own folder: beside the score file
+        // unless that is shared with other players. It is written during play, so its folder
+        // (the player's data folder on a first run) is made now; where that fails, the
+        // statistics report their own failure.
+        const std::string dataFolder = PlayersOwnFolder(NibbloxForm->ScoreFile());
         try {
             nbx::MakeFolder(dataFolder);
         } catch (const std::exception&) {

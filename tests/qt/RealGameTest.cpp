@@ -3,6 +3,7 @@
 // something to say, by its X server going away, and run by root in a player's home. Each ends
 // with the ranking saved where the player will find it, and nothing made or changed elsewhere.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -461,6 +462,106 @@ TEST(SharedFolder, AScoreFileAnotherUserLeftBesideTheGameIsNotRead) {
         EXPECT_EQ(saved.find("Planted") != std::string::npos, c.read) << saved;
         EXPECT_EQ(ReadBytes(tmp / "Nibblox.ini").find("HighScore=777\r\n"), 0u) << "untouched";
     }
+}
+
+// Players who share the classic set-up, a score file in a folder they may not write or in a
+// group's folder, each play a game: each player's statistics are kept in that player's own data
+// folder, none beside the shared score file, and none read another player's games.
+TEST(SharedScoreFile, EachPlayersStatisticsAreKeptInThatPlayersOwnDataFolder) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to play as other users";
+    if (!PrivateDisplay::Available())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    static constexpr gid_t kGames = 4444;
+    struct Case {
+        const char* name;
+        gid_t folderGroup;
+        fs::perms folderMode;
+        std::vector<uid_t> players;
+    };
+    const fs::perms readOnly = fs::perms::owner_all | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec;
+    const Case cases[] = {
+        {"a folder the player may not write", 0, readOnly, {4242}},
+        {"a group's folder",
+         kGames,
+         readOnly | fs::perms::group_write | fs::perms::set_gid,
+         {4242, 4343}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        fs::permissions(folder.Path(), readOnly);
+        const fs::path games = folder.Path() / "games";
+        fs::create_directories(games);
+        fs::copy_file(NIBBLOX_EXECUTABLE, games / "Nibblox");
+        WriteBytes(games / "Nibblox.ini", "HighScore=5\r\n");
+        ASSERT_EQ(chown(games.c_str(), 0, c.folderGroup), 0);
+        ASSERT_EQ(chown((games / "Nibblox.ini").c_str(), 0, c.folderGroup), 0);
+        fs::permissions(games, c.folderMode);
+        fs::permissions(games / "Nibblox.ini",
+                        c.folderGroup == 0 ? fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::group_write |
+                                                 fs::perms::others_read | fs::perms::others_write
+                                           : fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::group_write |
+                                                 fs::perms::others_read);
+        for (const uid_t player : c.players) {
+            SCOPED_TRACE(player);
+            const fs::path home = folder.Path() / ("home" + std::to_string(player));
+            fs::create_directories(home);
+            ASSERT_EQ(chown(home.c_str(), player, player), 0);
+            const PrivateDisplay display;
+            ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+            GameProcess game(
+                games / "Nibblox",
+                {"DISPLAY=" + display.Name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
+                 "XDG_RUNTIME_DIR=" + home.string()},
+                home / "stderr.txt", [player] {
+                    const gid_t groups[] = {kGames};
+                    if (setgroups(1, groups) != 0 || setgid(player) != 0 || setuid(player) != 0)
+                        _exit(126);
+                });
+            const std::vector<std::string> windows =
+                display.AwaitWindows(game.Pid(), 1, kStartLimit);
+            ASSERT_EQ(windows.size(), 1u) << ReadBytes(home / "stderr.txt");
+            display.Keys(windows[0], "ctrl+n");
+            std::this_thread::sleep_for(2s);
+            kill(game.Pid(), SIGTERM);
+            ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
+            EXPECT_EQ(GamesRecorded(home / ".local/share/nibblox"), 1)
+                << ReadBytes(home / "stderr.txt");
+        }
+        EXPECT_FALSE(fs::exists(games / "Nibblox.sqlite"));
+    }
+}
+
+// Two copies, each with something to say after a termination signal (a score file it cannot
+// read, moved aside), closed a second apart: both messages wait for the next start, the second
+// added to the first, though each copy read the configuration before either was kept.
+TEST(TerminationSignal, TwoCopiesClosedOneAfterTheOtherKeepBothMessages) {
+    const PrivateFolder folder;
+    const fs::path config = folder.Path() / "config";
+    std::vector<fs::path> dirs;
+    std::vector<std::unique_ptr<GameProcess>> copies;
+    for (const char* name : {"first", "second"}) {
+        dirs.push_back(folder.Path() / name);
+        fs::create_directories(dirs.back());
+        WriteBytes(dirs.back() / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+        copies.push_back(StartBeside(
+            dirs.back(), {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string()}));
+    }
+    std::this_thread::sleep_for(500ms);  // the windows show
+    for (auto& copy : copies) {
+        kill(copy->Pid(), SIGTERM);
+        ASSERT_TRUE(copy->AwaitEnd(10s).has_value()) << "a copy did not end";
+        std::this_thread::sleep_for(1s);
+    }
+    const std::string kept = ReadBytes(config / "nibblox/nibblox.conf");
+    for (const fs::path& dir : dirs)
+        EXPECT_NE(kept.find((dir / "Nibblox.ini").string()), std::string::npos) << dir << "\n"
+                                                                                << kept;
 }
 
 // Anyone who can read the lock file can hold a lock on it. Three copies closed together by a

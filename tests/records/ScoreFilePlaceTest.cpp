@@ -108,4 +108,29 @@ TEST(ScoreFilePlace, TheSituationComesFromTheFileSystem) {
     EXPECT_EQ(ChooseScoreFilePlace(inShared).writePath, player + "Nibblox.ini");
 }
 
+// The statistics stay beside the score file only in a folder that is the player's alone.
+TEST(ScoreFilePlace, ThePlayersOwnFilesStayBesideTheScoreFileOnlyInAFolderOfThePlayersAlone) {
+    namespace fs = std::filesystem;
+    PrivateFolder scratch;
+    const std::string player = MakePath(scratch.Path(), "home/nibblox/");
+    struct Case {
+        const char* name;
+        fs::perms mode;
+        bool beside;
+    };
+    const fs::perms mine = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    for (const Case& c : {Case{"the player's folder", mine, true},
+                          Case{"a group's folder", mine | fs::perms::group_write, false},
+                          Case{"a folder all may write", fs::perms::all, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = MakePath(scratch.Path(), std::string(c.name) + "/");
+        fs::permissions(folder, c.mode);
+        const ScoreFilePlace beside{folder + "Nibblox.ini", folder + "Nibblox.ini"};
+        EXPECT_EQ(PlayersOwnFolder(beside, player), c.beside ? folder : player);
+    }
+    const ScoreFilePlace inPlayers{player + "Nibblox.ini", player + "Nibblox.ini"};
+    EXPECT_EQ(PlayersOwnFolder(inPlayers, player), player);
+}
+
 }  // namespace
