@@ -40,7 +40,7 @@ Options Parse(int argc, char** argv) {
         auto number = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
         if (arg == "--quick") {
             options.learners = 8;
-            options.days = 20;
+            options.days = 30;
         } else if (arg == "--learners") {
             options.learners = std::max(1, number());
         } else if (arg == "--days") {
