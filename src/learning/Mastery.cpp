@@ -19,13 +19,17 @@ Mastery MasteryOf(int attempts, int hits, std::int32_t medianMs, const MasteryTa
 }
 
 double Weakness(const ValueFigures& figures, const MasteryTarget& target) {
-    double weakness = 0;
+    if (figures.mastery == Mastery::Mastered)
+        return 0;
+    double shortfall = 0;
     if (figures.medianMs > target.medianMs && target.medianMs > 0)
-        weakness += static_cast<double>(figures.medianMs - target.medianMs) / target.medianMs;
+        shortfall += static_cast<double>(figures.medianMs - target.medianMs) / target.medianMs;
     const double allowedMisses = std::max(1.0 - target.accuracy, 0.01);
     if (figures.attempts > 0)
-        weakness += std::max(0.0, target.accuracy - figures.Accuracy()) / allowedMisses;
-    return weakness;
+        shortfall += std::max(0.0, target.accuracy - figures.Accuracy()) / allowedMisses;
+    if (target.attempts > 0 && figures.attempts < target.attempts)
+        shortfall += static_cast<double>(target.attempts - figures.attempts) / target.attempts;
+    return kUnmasteredWeakness + shortfall;
 }
 
 }  // namespace learning

@@ -12,9 +12,15 @@ namespace learning {
 // without any).
 Mastery MasteryOf(int attempts, int hits, std::int32_t medianMs, const MasteryTarget& target);
 
-// How far a value's recent figures fall short of `target`: the share by which its median is over
-// the time target plus its miss rate over the allowed one, in units of the allowed miss rate. 0
-// at or within the target; larger is weaker.
+// The weakness of any value not mastered, before its shortfall is added: a value just short of
+// the target is far weaker than one that meets it.
+constexpr double kUnmasteredWeakness = 1.0;
+
+// How weak a value is against `target`: 0 when its figures say mastered; otherwise
+// kUnmasteredWeakness plus its shortfall: the share by which its median is over the time target,
+// its miss rate over the allowed one in units of the allowed miss rate, and the share of the
+// target's attempts it has yet to make. Larger is weaker. The one rule of what is weak: the
+// practice weights and the value to practise next both follow it.
 double Weakness(const ValueFigures& figures, const MasteryTarget& target);
 
 }  // namespace learning

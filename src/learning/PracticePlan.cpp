@@ -13,7 +13,8 @@ game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target) {
     game::Drill::Weights weights{};
     for (std::size_t v = 0; v < weights.size(); ++v) {
         const double weakness = std::min(Weakness(summary.values[v], target), kPracticeWeaknessCap);
-        weights[v] = static_cast<std::uint32_t>(std::lround(kPracticeFloorWeight * (1 + weakness)));
+        weights[v] = static_cast<std::uint32_t>(
+            std::lround(kPracticeFloorWeight * (1 + kPracticeWeaknessGain * weakness)));
     }
     game::Drill drill(weights);
     // The confusions come highest rate first: each value takes its first.

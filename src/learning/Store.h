@@ -4,46 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "Database.h"
 #include "GameRecord.h"
 #include "Summary.h"
 #include "platform/Clock.h"
 
-struct sqlite3;
-
 namespace learning {
-
-// The statistics database file, beside the score file.
-inline constexpr const char* kDatabaseFileName = "Nibblox.sqlite";
-// The layout of the tables this build writes (PRAGMA user_version).
-constexpr int kSchemaVersion = 3;
-// How long a write waits for another instance's transaction before it gives up.
-constexpr int kBusyTimeoutMs = 200;
-
-// What went wrong in a store's last operation: the step that failed, the file concerned and why,
-// in the words of SQLite or of the file system. The statistics window words it for the player.
-struct StoreError {
-    enum class Step {
-        None,         // nothing went wrong
-        Open,         // the database file cannot be opened or created
-        Read,         // it opened, but its layout version cannot be read
-        Prepare,      // its journal and checks cannot be set up
-        Upgrade,      // its tables cannot be created or upgraded
-        NewerLayout,  // a newer Nibblox wrote it (`layout`); it is left as it is
-        MoveAside,    // it is damaged and cannot be moved aside
-        Save,         // a finished game cannot be written
-        Load,         // the figures cannot be read
-        Reset,        // the games cannot be removed
-        Export,       // the games cannot be read for the export
-        WriteExport,  // an exported file cannot be written (`file`)
-    };
-    Step step = Step::None;
-    std::string file;
-    std::string reason;
-    int layout = 0;
-
-    bool Failed() const { return step != Step::None; }
-    bool operator==(const StoreError&) const = default;
-};
 
 // The games kept in one SQLite file. Every operation reports failure by its result and
 // LastError, never by an exception, so a broken database never reaches the game. A file that is
@@ -72,33 +38,23 @@ class Store {
     // or not at all.
     bool ExportCsv(const std::string& gamesCsv, const std::string& valuesCsv);
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return db_.Path(); }
     // What went wrong in the last operation; no step when it succeeded.
-    const StoreError& LastError() const { return lastError_; }
+    const StoreError& LastError() const { return db_.LastError(); }
     // Where a damaged file was moved this run; empty when none was.
-    const std::string& MovedAside() const { return movedAside_; }
+    const std::string& MovedAside() const { return db_.MovedAside(); }
 
   private:
     struct LoadCache;
-    bool OpenOnce(bool& damaged);
+    // Reads the figures into `summary` inside one read transaction.
+    bool LoadFigures(Summary& summary, const MasteryTarget& target);
     // Adds the games written since the last call to the kept per-day figures.
     bool LoadDays(long long dataVersion);
-    bool Migrate(bool& damaged);
-    void Close();
-    bool MoveAside();
-    // Notes that `step` failed, with SQLite's reason; false.
-    bool Fail(StoreError::Step step);
-    bool Exec(const char* sql);
-    // Runs `body` in one transaction; on a damaged file moves it aside and tries once more.
-    template <typename Body>
-    bool InTransaction(StoreError::Step step, Body body);
+    // Forgets what earlier loads read when the connection they came from is gone.
+    LoadCache& Cache();
 
-    std::string path_;
+    Database db_;
     const nbx::Clock& clock_;
-    sqlite3* db_ = nullptr;
-    StoreError lastError_;
-    std::string movedAside_;
-    int lastCode_ = 0;
     std::unique_ptr<LoadCache> cache_;
 };
 

@@ -10,28 +10,37 @@ namespace {
 using namespace learning;
 using namespace shorthand;
 
-TEST(PracticePlan, WeightGrowsWithWeaknessFromAFloorToACap) {
+// Values short of the target must come far more often than mastered ones, even those just
+// short of it, which decide when everything is mastered; and the weaker, the more often.
+TEST(PracticePlan, EveryValueShortOfTheTargetWeighsSeveralTimesAMasteredOne) {
     struct Case {
         const char* name;
         ValueFigures figures;
-        std::uint32_t weight;
     };
-    // {median, timed hits, attempts, hits}; the target is 800 ms and 95 %.
+    // {median, timed hits, attempts, hits, mastery}; the target is 800 ms and 95 % over 30.
+    // Weakest last.
     const Case cases[] = {
-        {"never played", {}, 10},
-        {"mastered", {600, 30, 30, 30}, 10},
-        {"twice as slow as the target", {1600, 30, 30, 30}, 20},
-        {"three in four right", {800, 30, 40, 30}, 50},
-        {"slow and mostly wrong: held at the cap", {4000, 10, 40, 10}, 100},
+        {"880 ms and all right over 30 attempts", {880, 30, 30, 30, Mastery::Learning}},
+        {"600 ms and all right over only 20 attempts", {600, 20, 20, 20, Mastery::Learning}},
+        {"fast, but 27 right in 30", {600, 27, 30, 27, Mastery::Learning}},
+        {"twice as slow as the target", {1600, 30, 30, 30, Mastery::Weak}},
+        {"never played", {}},
+        {"slow and mostly wrong", {4000, 10, 40, 10, Mastery::Weak}},
     };
+    const ValueFigures mastered{600, 30, 30, 30, Mastery::Mastered};
+    std::uint32_t previous = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Summary summary;
+        summary.values.fill(mastered);
         summary.values[13] = c.figures;
         const game::Drill drill = PracticeDrill(summary);
-        EXPECT_EQ(drill.WeightOf(V(13)), c.weight);
         EXPECT_EQ(drill.WeightOf(V(2)), kPracticeFloorWeight);
+        EXPECT_GE(drill.WeightOf(V(13)), 5 * kPracticeFloorWeight);
+        EXPECT_GE(drill.WeightOf(V(13)), previous) << "weaker, not lighter";
+        previous = drill.WeightOf(V(13));
     }
+    EXPECT_GE(previous, 2 * 5 * kPracticeFloorWeight) << "the weakest weigh most";
 }
 
 TEST(PracticePlan, PartnerIsTheValueMostOftenReadInstead) {

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Course.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "game/Rules.h"
+#include "learning/PracticePlan.h"
+#include "learning/Recorder.h"
+#include "learning/Store.h"
+#include "platform/VirtualClock.h"
+
+namespace teaching {
+
+const char* NameOf(Mode mode) {
+    switch (mode) {
+        case Mode::Ordinary:
+            return "ordinary";
+        case Mode::Practice:
+            return "practice";
+        case Mode::Mixed:
+            return "mixed";
+        case Mode::Oracle:
+            return "oracle";
+    }
+    return "?";
+}
+
+namespace {
+
+// The first day begins here (calendar seconds, a midnight in UTC); each day's play begins at
+// 18:00 of its day.
+constexpr long long kFirstDay = 1'800'057'600;
+constexpr long long kEveningOffsetS = 18 * 3600;
+// The pause between two games, which counts as no play.
+constexpr long long kBetweenGamesMs = 2000;
+// A game still running after this long is closed: the learner has had enough.
+constexpr long long kLongestGameMs = 30 * 60'000;
+
+class Course {
+  public:
+    Course(SimulatedLearner learner, Mode mode, const CoursePlan& plan, const std::string& path,
+           std::uint64_t seed)
+        : learner_(std::move(learner)), mode_(mode), plan_(plan), store_(path, clock_) {
+        random_.Seed(seed);
+        recorder_.OnGameRecorded = [this](learning::GameRecord&& game) { store_.Save(game); };
+    }
+
+    CourseResult Run() {
+        for (day_ = 0; day_ < plan_.days; ++day_) {
+            To((day_ * 86'400 + kEveningOffsetS) * 1000);
+            const long long dayStart = clock_.NowMs();
+            bool practiceTurn = false;
+            while (clock_.NowMs() - dayStart < plan_.minutesPerDay * 60'000) {
+                const bool practice = mode_ == Mode::Practice || mode_ == Mode::Oracle ||
+                                      (mode_ == Mode::Mixed && practiceTurn);
+                practiceTurn = !practiceTurn;
+                PlayGame(practice);
+                clock_.Advance(kBetweenGamesMs);
+            }
+            Evening();
+            learner_.Night();
+        }
+        if (!result_.mastered) {
+            result_.answersToMastery = result_.answers;
+            result_.minutesToMastery = result_.minutes;
+        }
+        return result_;
+    }
+
+  private:
+    struct Plan {
+        long long atMs;
+        int value;
+        bool retry;
+    };
+
+    void To(long long ms) { clock_.Advance(ms - clock_.NowMs()); }
+
+    std::optional<game::Drill> DrillFor(bool practice) {
+        if (!practice)
+            return std::nullopt;
+        if (mode_ == Mode::Oracle) {
+            game::Drill::Weights weights{};
+            for (int v = 0; v < kValues; ++v)
+                weights[static_cast<std::size_t>(v)] =
+                    learner_.TrulyMastered(v, plan_.target) ? 1 : 100;
+            return game::Drill(weights);
+        }
+        learning::Summary summary;
+        store_.Load(summary, plan_.target);
+        return learning::PracticeDrill(summary, plan_.target);
+    }
+
+    void PlayGame(bool practice) {
+        g_.Practice = DrillFor(practice);
+        game::Start(g_);
+        recorder_.GameStarted(g_);
+        const long long startMs = gameStartMs_ = clock_.NowMs();
+        long long nextTick = startMs + g_.Interval;
+        std::optional<Plan> plan;
+        while (g_.Running) {
+            if (clock_.NowMs() - startMs > kLongestGameMs) {
+                g_.Running = false;
+                recorder_.GameEnded(game::GameEnd::Closed, g_);
+                break;
+            }
+            if (!plan)
+                plan = ReadOldest();
+            if (plan && plan->atMs < nextTick) {
+                To(plan->atMs);
+                plan = Answer(*plan);
+                continue;
+            }
+            To(nextTick);
+            const game::Ticked ticked = game::Tick(g_, random_);
+            if (ticked.added) {
+                arrivedAt_[ticked.added->entry.serial] = clock_.NowMs();
+                recorder_.ValueAdded(*ticked.added, g_);
+            }
+            if (ticked.over)
+                recorder_.GameEnded(game::GameEnd::Over, g_);
+            nextTick = clock_.NowMs() + g_.Interval;
+        }
+        arrivedAt_.clear();
+        result_.minutes += static_cast<double>(clock_.NowMs() - startMs) / 60'000.0;
+    }
+
+    // The learner reads the value that has waited longest, from when it came or from now.
+    std::optional<Plan> ReadOldest() {
+        const game::Entry* oldest = nullptr;
+        for (int k = 0; k < g_.Level; ++k) {
+            const game::Column& column = g_.Columns[static_cast<std::size_t>(k)];
+            if (!column.Empty() && (oldest == nullptr || column[0].serial < oldest->serial))
+                oldest = &column[0];
+        }
+        if (oldest == nullptr)
+            return std::nullopt;
+        const int value = oldest->value.Number();
+        const long long from = std::max<long long>(clock_.NowMs(), arrivedAt_[oldest->serial]);
+        return Plan{from + std::llround(learner_.ReadMs(value)), value, false};
+    }
+
+    // Types the answer `plan` read; a wrong one is read again and typed right.
+    std::optional<Plan> Answer(const Plan& plan) {
+        Typed typed{plan.value, false};
+        if (!plan.retry) {
+            typed = learner_.Type(plan.value);
+            learner_.Practised(plan.value, day_);
+        }
+        const game::Judged judged = game::Judge(g_, game::Answer::FromNumber(typed.value));
+        recorder_.AnswerJudged(judged, g_);
+        ++result_.answers;
+        if (typed.confusion) {
+            ++result_.trueConfusions;
+            result_.confusionsTakenAsHits += judged.hits > 0;
+        }
+        if (!plan.retry && !result_.mastered && learner_.AllTrulyMastered(plan_.target)) {
+            result_.mastered = true;
+            result_.answersToMastery = result_.answers;
+            result_.minutesToMastery =
+                result_.minutes + static_cast<double>(clock_.NowMs() - gameStartMs_) / 60'000.0;
+        }
+        if (typed.value == plan.value || !g_.Running)
+            return std::nullopt;
+        return Plan{clock_.NowMs() + std::llround(learner_.ReadMs(plan.value)), plan.value, true};
+    }
+
+    void Evening() {
+        learning::Summary summary;
+        if (!store_.Load(summary, plan_.target))
+            return;
+        int shown = 0;
+        for (const learning::ValueFigures& figures : summary.values)
+            shown += figures.mastery == learning::Mastery::Mastered;
+        const bool truly = learner_.AllTrulyMastered(plan_.target);
+        if (shown == kValues && !truly)
+            result_.earlyClaim = true;
+        if (result_.mastered) {
+            ++result_.eveningsAfterMastery;
+            if (shown == kValues) {
+                ++result_.eveningsShowingAll;
+                if (result_.claimLagMinutes < 0)
+                    result_.claimLagMinutes = result_.minutes - result_.minutesToMastery;
+            }
+        }
+        for (const learning::Confusion& confusion : summary.confusions) {
+            ++result_.listedMixUps;
+            result_.listedMixUpsUnderOnePercent +=
+                learner_.TrueRate(confusion.intended.Number(), confusion.typed.Number()) < 0.01;
+        }
+        if (summary.next) {
+            ++result_.eveningsWithNext;
+            result_.nextTrulyShort += !learner_.TrulyMastered(summary.next->Number(), plan_.target);
+        }
+    }
+
+    SimulatedLearner learner_;
+    Mode mode_;
+    CoursePlan plan_;
+    nbx::VirtualClock clock_{kFirstDay};
+    learning::Recorder recorder_{clock_};
+    learning::Store store_;
+    game::Game g_;
+    game::Random random_;
+    std::map<std::uint32_t, long long> arrivedAt_;
+    long long day_ = 0;
+    long long gameStartMs_ = 0;
+    CourseResult result_;
+};
+
+}  // namespace
+
+CourseResult RunCourse(SimulatedLearner learner, Mode mode, const CoursePlan& plan,
+                       const std::string& databasePath, std::uint64_t seed) {
+    std::filesystem::remove(databasePath);
+    CourseResult result;
+    {
+        Course course(std::move(learner), mode, plan, databasePath, seed);
+        result = course.Run();
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(databasePath + suffix);
+    return result;
+}
+
+}  // namespace teaching
