@@ -10,6 +10,8 @@ namespace {
 
 // A weight above this is held there, so that the sum of all sixteen fits the draw's range.
 constexpr std::uint32_t kHeaviest = 1u << 20;
+// A value drawn by weight that is a partner of one on the board is drawn again at most this often.
+constexpr int kRedraws = 8;
 
 }  // namespace
 
@@ -40,26 +42,47 @@ std::uint32_t Drill::WeightOf(Value value) const {
     return cumulative_[v] - (v > 0 ? cumulative_[v - 1] : 0);
 }
 
-Value Drill::Next(Random& random) {
+bool Drill::PartnerOnBoard(Value value, const OnBoard& onBoard) const {
+    if (const auto partner = PartnerOf(value);
+        partner && onBoard[static_cast<std::size_t>(partner->Number())])
+        return true;
+    for (int v = 0; v < Value::kCount; ++v) {
+        if (onBoard[static_cast<std::size_t>(v)] && PartnerOf(ValueAt(v)) == value)
+            return true;
+    }
+    return false;
+}
+
+Value Drill::DrawnByWeight(Random& random) const {
+    const auto r =
+        static_cast<std::uint32_t>(random.Below(static_cast<std::int32_t>(cumulative_.back())));
+    return ValueAt(
+        static_cast<int>(std::ranges::upper_bound(cumulative_, r) - cumulative_.begin()));
+}
+
+Value Drill::Next(Random& random, const OnBoard& onBoard) {
     ++draws_;
+    if (partnerDue_ && !PartnerOnBoard(*partnerDue_, onBoard))
+        return *std::exchange(partnerDue_, std::nullopt);
+    // The missed value due longest whose partners are not on the board.
+    std::optional<std::size_t> due;
+    for (std::size_t v = 0; v < dueAt_.size(); ++v) {
+        if (dueAt_[v] <= draws_ && (!due || dueAt_[v] < dueAt_[*due]) &&
+            !PartnerOnBoard(ValueAt(static_cast<int>(v)), onBoard))
+            due = v;
+    }
     Value value;
-    bool followsPartner = false;
-    if (partnerDue_) {
-        value = *std::exchange(partnerDue_, std::nullopt);
-        followsPartner = true;
-    } else if (const auto due = std::ranges::min_element(dueAt_); *due <= draws_) {
-        const auto v = static_cast<std::size_t>(due - dueAt_.begin());
-        value = ValueAt(static_cast<int>(v));
-        gap_[v] *= 2;
-        dueAt_[v] = gap_[v] <= kLongestReturnGap ? draws_ + gap_[v] : kNotDue;
+    if (due) {
+        value = ValueAt(static_cast<int>(*due));
+        gap_[*due] *= 2;
+        dueAt_[*due] = gap_[*due] <= kLongestReturnGap ? draws_ + gap_[*due] : kNotDue;
     } else {
-        const auto r =
-            static_cast<std::uint32_t>(random.Below(static_cast<std::int32_t>(cumulative_.back())));
-        value = ValueAt(
-            static_cast<int>(std::ranges::upper_bound(cumulative_, r) - cumulative_.begin()));
+        value = DrawnByWeight(random);
+        for (int redraw = 0; redraw < kRedraws && PartnerOnBoard(value, onBoard); ++redraw)
+            value = DrawnByWeight(random);
     }
     // A partner follows only a value drawn for itself, so two partners never alternate for good.
-    if (!followsPartner)
+    if (!partnerDue_)
         partnerDue_ = PartnerOf(value);
     return value;
 }

@@ -17,12 +17,19 @@ constexpr std::int32_t kFirstReturnGap = 2;
 constexpr std::int32_t kLongestReturnGap = 32;
 
 // How a practice game draws its values. A value is drawn with a chance in proportion to its
-// weight; a value the player often reads as another (its partner) follows it on the next draw,
-// so the two are told apart side by side; and a value missed in this game comes back after
-// growing gaps (2, 4, 8, ... draws), which spaces its repetitions out as it sticks.
+// weight; a value the player often reads as another (its partner) follows it, so the two are told
+// apart one after the other; and a value missed in this game comes back after growing gaps (2, 4,
+// 8, ... draws), which spaces its repetitions out as it sticks.
+//
+// Told what is on the board, the drill keeps two values that are partners (either way round) off
+// it together: a partner waits until its value has been answered, a missed value due waits, and a
+// value drawn by weight is drawn again. A value read as its partner would otherwise take the
+// partner's copy, be counted as a hit, and hide the very confusion practised.
 class Drill {
   public:
     using Weights = std::array<std::uint32_t, Value::kCount>;
+    // Which values are on the board.
+    using OnBoard = std::array<bool, Value::kCount>;
 
     // Every value equally likely, no partners.
     Drill();
@@ -35,8 +42,10 @@ class Drill {
     std::uint32_t WeightOf(Value value) const;
 
     // The next value: a partner due now, else a missed value due now (the longest due first),
-    // else one drawn by weight with one call of random.Below.
-    Value Next(Random& random);
+    // else one drawn by weight with one call of random.Below, or a few while what it draws is a
+    // partner of a value on the board. A partner or a missed value is due only while no partner
+    // of it is on the board.
+    Value Next(Random& random, const OnBoard& onBoard = {});
     // The player missed `value`: it comes back kFirstReturnGap draws from now, and again after
     // growing gaps.
     void Missed(Value value);
@@ -46,6 +55,10 @@ class Drill {
     bool operator==(const Drill&) const = default;
 
   private:
+    // Whether `value` and a value on the board are partners, either way round.
+    bool PartnerOnBoard(Value value, const OnBoard& onBoard) const;
+    Value DrawnByWeight(Random& random) const;
+
     static constexpr std::int32_t kNotDue = std::numeric_limits<std::int32_t>::max();
 
     Weights cumulative_{};                              // running sums of the weights, for the draw

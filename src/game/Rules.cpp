@@ -70,14 +70,25 @@ bool LevelUp(Game& g) {
     return g.Level != before;
 }
 
+// Which values the active columns hold.
+Drill::OnBoard ValuesOnBoard(const Game& g) {
+    Drill::OnBoard onBoard{};
+    for (int k = 0; k < g.Level && k < kColumns; ++k) {
+        const Column& column = g.Columns[static_cast<std::size_t>(k)];
+        for (int i = 0; i < column.Size(); ++i)
+            onBoard[static_cast<std::size_t>(column[i].value.Number())] = true;
+    }
+    return onBoard;
+}
+
 // One draw names both the column and the value; a practice game draws the column, then asks its
-// drill for the value.
+// drill for the value, telling it what is on the board.
 std::optional<Placed> Spawn(Game& g, Random& random) {
     int k = 0;
     Value value;
     if (g.Practice) {
         k = random.Below(g.Level);
-        value = g.Practice->Next(random);
+        value = g.Practice->Next(random, ValuesOnBoard(g));
     } else {
         const std::int32_t n = random.Below(16 * g.Level);
         k = n / 16;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/Boards.h"
@@ -101,6 +102,53 @@ TEST(Drill, PartnersDoNotCallEachOtherBack) {
     std::vector<int> drawn;
     for (int i = 0; i < 5; ++i) drawn.push_back(drill.Next(random).Number());
     EXPECT_EQ(drawn, (std::vector<int>{0, 13, 11, 0, 0}));
+}
+
+// A value read as its partner takes the partner's copy when one is on the board: the drill never
+// puts the two there together, whichever way round, and whichever way the value would come.
+TEST(Drill, PartnersAreNeverOnTheBoardTogether) {
+    Drill::OnBoard with13{};
+    with13[13] = true;
+    struct Case {
+        const char* name;
+        std::optional<int> partnerOf13, partnerOf11;
+        bool missed11;
+    };
+    const Case cases[] = {
+        {"11 is the partner of 13", 11, std::nullopt, false},
+        {"13 is the partner of 11", std::nullopt, 13, false},
+        {"11, the partner of 13, missed and due", 11, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drill drill(OneHeavy(11, 4));
+        drill.SetPartner(ValueAt(13),
+                         c.partnerOf13 ? ValueAt(*c.partnerOf13) : std::optional<game::Value>());
+        drill.SetPartner(ValueAt(11),
+                         c.partnerOf11 ? ValueAt(*c.partnerOf11) : std::optional<game::Value>());
+        if (c.missed11)
+            drill.Missed(ValueAt(11));
+        game::Random random = Seeded(17);
+        for (int i = 0; i < 2'000; ++i)
+            ASSERT_NE(drill.Next(random, with13), ValueAt(11)) << "draw " << i;
+        int eleven = 0;
+        for (int i = 0; i < 2'000; ++i) eleven += drill.Next(random) == ValueAt(11);
+        EXPECT_GT(eleven, 2'000 / 16) << "back once 13 has gone";
+    }
+}
+
+// The partner of a value still on the board waits, and comes as soon as the value has gone.
+TEST(Drill, PartnerWaitsUntilItsValueHasGone) {
+    Drill drill(OneHeavy(13, 1u << 20));
+    drill.SetPartner(ValueAt(13), ValueAt(11));
+    game::Random random = Seeded(3);
+    Drill::OnBoard with13{};
+    with13[13] = true;
+    EXPECT_EQ(drill.Next(random), ValueAt(13));
+    EXPECT_EQ(drill.Next(random, with13), ValueAt(13));
+    EXPECT_EQ(drill.Next(random, with13), ValueAt(13));
+    EXPECT_EQ(drill.Next(random), ValueAt(11));
+    EXPECT_EQ(drill.Next(random), ValueAt(13));
 }
 
 // Value 0 so heavy that nothing else comes by weight: what else comes, comes back as missed.

@@ -85,6 +85,7 @@ class ScriptedPlayer {
             const game::Ticked ticked = game::Tick(g_, random_);
             if (ticked.added) {
                 drawn.push_back(ticked.added->entry.value.Number());
+                besidePartner += g_.Practice && PartnersOnBoard(*g_.Practice);
                 arrivedAt_[ticked.added->entry.serial] = clock_.NowMs();
                 recorder_.ValueAdded(*ticked.added, g_);
             }
@@ -98,6 +99,7 @@ class ScriptedPlayer {
 
     Truth truth;
     std::vector<int> drawn;  // every value added, in order
+    int besidePartner = 0;   // values added to a board that then held a value and its partner
 
   private:
     struct Plan {
@@ -107,6 +109,21 @@ class ScriptedPlayer {
     };
 
     void To(long long ms) { clock_.Advance(ms - clock_.NowMs()); }
+
+    bool PartnersOnBoard(const game::Drill& drill) const {
+        std::array<bool, game::Value::kCount> on{};
+        for (const game::Column& column : g_.Columns) {
+            for (int i = 0; i < column.Size(); ++i)
+                on[static_cast<std::size_t>(column[i].value.Number())] = true;
+        }
+        for (int v = 0; v < game::Value::kCount; ++v) {
+            const auto partner = drill.PartnerOf(game::ValueAt(v));
+            if (on[static_cast<std::size_t>(v)] && partner &&
+                on[static_cast<std::size_t>(partner->Number())])
+                return true;
+        }
+        return false;
+    }
 
     // Reads the oldest value on the board, from when it arrived or from now if later.
     void Choose(const Habits& habits, double speed, bool retry = false, int value = -1) {
@@ -238,7 +255,9 @@ TEST_F(ScriptedPlayerTest, APlayerWhoGetsFasterDrawsAFallingLine) {
 }
 
 // A player slow on 1101 and often reading it as B plays ranked games; then practice games drawn
-// from those statistics bring 1101 at least twice as often as the average value, B after it.
+// from those statistics bring 1101 at least twice as often as the average value, and B, but
+// never beside it on the board, where it would take the answers that read 1101 as B: the
+// confusion keeps its true rate in the statistics.
 TEST_F(ScriptedPlayerTest, PracticeBringsTheWeakValueTwiceAsOftenAsAnAverageOne) {
     Habits habits;
     habits.readMs.fill(500);
@@ -260,12 +279,16 @@ TEST_F(ScriptedPlayerTest, PracticeBringsTheWeakValueTwiceAsOftenAsAnAverageOne)
     const std::vector<int> first(player.drawn.begin(), player.drawn.begin() + 200);
     const auto weak = std::count(first.begin(), first.end(), 13);
     EXPECT_GE(weak, 2 * 200 / game::Value::kCount) << "1101 came " << weak << " times in 200";
-    // B follows every 1101 but one that ended a game.
-    long long followed = 0;
-    for (std::size_t i = 0; i + 1 < player.drawn.size(); ++i)
-        followed += player.drawn[i] == 13 && player.drawn[i + 1] == 11;
-    EXPECT_GE(followed, std::count(player.drawn.begin(), player.drawn.end(), 13) - practiceGames);
+    EXPECT_EQ(player.besidePartner, 0);
+    EXPECT_GT(std::count(player.drawn.begin(), player.drawn.end(), 11), 0);
 
+    ASSERT_TRUE(store_.Load(summary));
+    ASSERT_FALSE(summary.confusions.empty());
+    const Confusion& listed = summary.confusions.front();
+    EXPECT_EQ(std::pair(listed.intended, listed.typed), std::pair(V(13), V(11)));
+    const auto& attempts = player.truth.attempts[13];
+    const auto misses = std::count(attempts.end() - listed.attempts, attempts.end(), false);
+    EXPECT_NEAR(listed.Rate(), static_cast<double>(misses) / listed.attempts, 0.03);
     ASSERT_TRUE(store_.Load(summary));
     EXPECT_EQ(summary.totals.games, 3 + practiceGames);
     EXPECT_EQ(summary.totals.practiceGames, practiceGames);
