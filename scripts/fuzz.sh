@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and fuzzes for the given seconds (default 60):
-#   scripts/fuzz.sh [SECONDS]                      five runs sharing the time: the score file
+#   scripts/fuzz.sh [SECONDS]                      six runs sharing the time: the score file
 #                                                  reader on small inputs, the reader on inputs up
 #                                                  to 1 MiB, the whole load-insert-save cycle on
-#                                                  small and on large inputs, and the statistics
-#                                                  store opening whole database files
+#                                                  small and on large inputs, the statistics
+#                                                  store opening whole database files, and the
+#                                                  options file read and changed
 #   scripts/fuzz.sh SECONDS TARGET [OPTIONS...]    one run of score_file_fuzzer,
-#                                                  score_cycle_fuzzer or statistics_store_fuzzer
-#                                                  with libFuzzer options
+#                                                  score_cycle_fuzzer, statistics_store_fuzzer or
+#                                                  options_file_fuzzer with libFuzzer options
 # New inputs go to build/fuzz/corpus-NAME (one corpus per kind of run), crashes to
 # build/fuzz/artifacts; the committed corpus is only read.
 set -euo pipefail
@@ -21,7 +22,7 @@ build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DNIBBLOX_FUZZ=ON -DNIBBLOX_GUI=OFF -DNIBBLOX_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target score_file_fuzzer score_cycle_fuzzer statistics_store_fuzzer \
-    -j "$(nproc)"
+    options_file_fuzzer -j "$(nproc)"
 mkdir -p "$build/artifacts"
 
 # Seeds near 1 MiB, so that large runs start large instead of growing from a few bytes: score
@@ -75,14 +76,20 @@ PY
 fi
 
 # run NAME SECONDS TARGET SEEDS [OPTIONS...]: SEEDS is a folder of seeds read besides the
-# corpora, or "" for none. New inputs go to the first folder, the run's own corpus.
+# corpora, or "" for none. New inputs go to the first folder, the run's own corpus. The options
+# file has seeds and a dictionary of its own.
 run() {
     local name="$1" time="$2" target="$3" extra="$4"
     shift 4
+    local dict=fuzz/score_file.dict corpus=fuzz/corpus
+    if [ "$target" = options_file_fuzzer ]; then
+        dict=fuzz/options_file.dict
+        corpus=fuzz/options-corpus
+    fi
     mkdir -p "$build/corpus-$name"
     "$build/fuzz/$target" -max_total_time="$time" -timeout=10 -print_final_stats=1 \
-        -dict=fuzz/score_file.dict -artifact_prefix="$build/artifacts/" "$@" \
-        "$build/corpus-$name" fuzz/corpus ${extra:+"$extra"}
+        -dict="$dict" -artifact_prefix="$build/artifacts/" "$@" \
+        "$build/corpus-$name" "$corpus" ${extra:+"$extra"}
 }
 
 if [ $# -ge 2 ]; then
@@ -90,9 +97,10 @@ if [ $# -ge 2 ]; then
     shift 2
     extra="$seeds/large"
     [ "$target" = statistics_store_fuzzer ] && extra="$seeds/store"
+    [ "$target" = options_file_fuzzer ] && extra=""
     run "$target" "$seconds" "$target" "$extra" "$@"
 else
-    share=$(( (seconds + 4) / 5 ))
+    share=$(( (seconds + 5) / 6 ))
     run small "$share" score_file_fuzzer "" -max_len=4096
     # Large inputs from the first input on: no slow growth of the length limit, and seeds near
     # the limit to mutate.
@@ -104,4 +112,5 @@ else
         -timeout=60
     run store "$share" statistics_store_fuzzer "$seeds/store" -max_len=1048576 -len_control=0 \
         -timeout=60
+    run options "$share" options_file_fuzzer "" -max_len=65536
 fi

@@ -235,45 +235,11 @@ bool Database::Open() {
     return OpenOnce(damaged);
 }
 
-namespace {
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t cut = path.rfind('/');
-    return cut == std::string::npos ? std::string(".") : path.substr(0, cut + 1);
-}
-
-// Run as root in a folder of another user (the player's, with sudo keeping HOME), the database
-// is that user's, as the score file is: a link planted in place of one of its files is not
-// followed, and a new file is made the folder owner's before SQLite opens it. SQLite gives its
-// journal files the database file's owner itself. Empty when all is well, else why not.
-std::string PrepareForRoot(const std::string& path) {
-    struct stat folder = {};
-    if (geteuid() != 0 || stat(FolderOf(path).c_str(), &folder) != 0 || folder.st_uid == 0)
-        return {};
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        struct stat status = {};
-        const std::string file = path + suffix;
-        if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            return "\"" + file + "\" is no regular file, so it was not opened";
-    }
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno == EEXIST ? std::string() : std::string(std::strerror(errno));
-    const bool given = fchown(fd, folder.st_uid, folder.st_gid) == 0;
-    close(fd);
-    if (!given) {
-        unlink(path.c_str());
-        return "It cannot be given to the folder's owner";
-    }
-    return {};
-}
-
-}  // namespace
-
 bool Database::OpenOnce(bool& damaged) {
     lastError_ = {};
     lastCode_ = SQLITE_OK;
-    if (const std::string refused = PrepareForRoot(path_); !refused.empty()) {
+    if (const std::string refused = nbx::PrepareFileForRoot(path_, {"-wal", "-shm", "-journal"});
+        !refused.empty()) {
         lastCode_ = SQLITE_CANTOPEN;
         lastError_ = {StoreError::Step::Open, path_, refused};
         return false;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "FileAccess.h"
 #include "Form.h"
 #include "Translate.h"
 
@@ -52,8 +53,7 @@ std::string ParamStr0() {
 }
 
 std::string ExtractFilePath(const std::string& path) {
-    const std::size_t cut = path.rfind('/');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    return FolderPart(path);
 }
 
 }  // namespace nbx

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFolders.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+
+#include "FileAccess.h"
 
 namespace nbx {
 
@@ -88,12 +91,16 @@ bool CanHoldFiles(const std::string& folder) {
     }
 }
 
-std::string PlayerDataFolder() {
+std::string PlayerFolder(const char* variable, const char* belowHome) {
     const std::string name = std::string("/") + kApplicationName;
-    const std::string chosen = XdgFolder("XDG_DATA_HOME", ".local/share") + name;
+    const std::string chosen = XdgFolder(variable, belowHome) + name;
     const std::string usual =
-        QDir::cleanPath(ToQ(HomeFolder() + "/.local/share")).toStdString() + name;
+        QDir::cleanPath(ToQ(HomeFolder() + "/" + belowHome)).toStdString() + name;
     return WithSlash(ToQ(CanHoldFiles(chosen) || !CanHoldFiles(usual) ? chosen : usual));
+}
+
+std::string PlayerDataFolder() {
+    return PlayerFolder("XDG_DATA_HOME", ".local/share");
 }
 
 bool PathExists(const std::string& path) {
@@ -118,7 +125,9 @@ bool IsSharedFolder(const std::string& folder) {
 void MakeFolder(const std::string& folder) {
     // Each missing folder from the top down. Run as root (sudo keeping HOME) in a folder of
     // another user, each new folder is given to the owner of the folder it is made in, so that
-    // the player's own later runs can write there.
+    // the player's own later runs can write there; a link planted on the way is not followed.
+    if (const std::string refused = RefusedAsRoot(folder); !refused.empty())
+        throw std::runtime_error("Cannot create folder \"" + folder + "\". " + refused);
     const std::string absolute =
         QDir::cleanPath(QDir().absoluteFilePath(ToQ(folder))).toStdString();
     std::string path;
@@ -134,10 +143,12 @@ void MakeFolder(const std::string& folder) {
             throw std::runtime_error("Cannot create folder \"" + folder + "\". " +
                                      std::strerror(errno));
         }
-        struct stat owner = {};
-        if (geteuid() == 0 && stat(parent.c_str(), &owner) == 0 && owner.st_uid != 0 &&
-            lchown(path.c_str(), owner.st_uid, owner.st_gid) != 0) {
-            const int error = errno;
+        const int made = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const bool given = made >= 0 && GiveToFolderOwner(made, parent);
+        const int error = errno;
+        if (made >= 0)
+            close(made);
+        if (!given) {
             rmdir(path.c_str());
             throw std::runtime_error("Cannot create folder \"" + folder +
                                      "\". It cannot be given to the owner of its parent folder: " +

@@ -34,10 +34,13 @@ std::string XdgFolder(const char* variable, const char* belowHome);
 // existing folder above it is, so that it can be made.
 bool CanHoldFiles(const std::string& folder);
 
-// The player's own data folder for the game: kApplicationName in the user's data folder
-// (XDG_DATA_HOME, normally ~/.local/share). When XDG_DATA_HOME names a place that cannot hold
-// files (below a file, in a folder the player may not write), the usual ~/.local/share is taken
-// instead, so that the ranking still has a home. It may not exist yet.
+// The player's own folder for the game: kApplicationName in the user's base folder named by
+// `variable`, else `belowHome` in the home folder (XdgFolder). When the variable names a place
+// that cannot hold files (below a file, in a folder the player may not write), the usual one in
+// the home folder is taken instead, so that what the player keeps still has a home. It may not
+// exist yet.
+std::string PlayerFolder(const char* variable, const char* belowHome);
+// PlayerFolder for data (XDG_DATA_HOME, normally ~/.local/share/nibblox/).
 std::string PlayerDataFolder();
 
 // Facts of the file system the places above depend on.
@@ -47,7 +50,9 @@ bool IsReadableFile(const std::string& path);
 // Whether `folder` is one that every user may write to, with the sticky bit (/tmp, /var/tmp).
 bool IsSharedFolder(const std::string& folder);
 
-// Creates `folder` and its missing parents. Throws std::runtime_error naming it on failure.
+// Creates `folder` and its missing parents; as root, folders made in a folder of another user
+// are that user's, and a path with a link another user may have planted is refused
+// (RefusedAsRoot). Throws std::runtime_error naming it on failure.
 void MakeFolder(const std::string& folder);
 
 }  // namespace nbx

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace nbx {
 
@@ -36,13 +38,6 @@ constexpr int kMaxLinkHops = 40;
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t cut = path.rfind('/');
-    if (cut == std::string::npos)
-        return ".";
-    return cut == 0 ? "/" : path.substr(0, cut);
 }
 
 std::string NameOf(const std::string& path) {
@@ -116,7 +111,7 @@ WriteTarget ResolveWriteTarget(const std::string& path) {
             Fail("Cannot create file", path, ErrnoText(length < 0 ? errno : EIO));
         destination.resize(static_cast<std::size_t>(length));
         target.path =
-            destination.starts_with('/') ? destination : FolderOf(target.path) + "/" + destination;
+            destination.starts_with('/') ? destination : FolderPart(target.path) + destination;
     }
 }
 
@@ -167,15 +162,6 @@ bool KeepOwnershipAndMode(int fd, const struct stat& former) {
     return fchmod(fd, former.st_mode & 07777) == 0;
 }
 
-// A new file made by root in a folder of another user is that user's, so that the game run
-// once as root in a player's folder leaves no file the player cannot replace.
-bool GiveToFolderOwner(int fd, const std::string& folder) {
-    struct stat status = {};
-    if (geteuid() != 0 || stat(folder.c_str(), &status) != 0 || status.st_uid == 0)
-        return true;
-    return fchown(fd, status.st_uid, status.st_gid) == 0;
-}
-
 void SyncFolder(const std::string& folder) {
     const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() >= 0)
@@ -195,8 +181,95 @@ bool IsTemporaryNameFor(std::string_view name, std::string_view fileName) {
 
 }  // namespace
 
+std::string FolderPart(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = FolderPart(path);
+    return folder.empty() ? std::string(".") : folder;
+}
+
+bool GiveToFolderOwner(int fd, const std::string& folder) {
+    struct stat status = {};
+    if (geteuid() != 0 || stat(folder.c_str(), &status) != 0 || status.st_uid == 0)
+        return true;
+    return fchown(fd, status.st_uid, status.st_gid) == 0;
+}
+
+std::string RefusedAsRoot(const std::string& path) {
+    if (geteuid() != 0 || path.empty())
+        return {};
+    std::string absolute = path;
+    if (!path.starts_with('/')) {
+        char here[4096];
+        if (getcwd(here, sizeof here) == nullptr)
+            return "The current folder cannot be found";
+        absolute = std::string(here) + "/" + path;
+    }
+    // Each step of the way as the system takes it: a link met is looked at in the folder that
+    // holds it, then followed by the system for the steps after it.
+    std::string walked;
+    std::size_t start = 1;
+    while (start <= absolute.size()) {
+        const std::size_t cut = std::min(absolute.find('/', start), absolute.size());
+        const std::string name = absolute.substr(start, cut - start);
+        start = cut + 1;
+        if (name.empty() || name == ".")
+            continue;
+        const std::string parent = walked.empty() ? std::string("/") : walked;
+        walked += "/" + name;
+        struct stat link = {};
+        if (lstat(walked.c_str(), &link) != 0)
+            return {};  // what is missing is made later, under these same rules
+        if (!S_ISLNK(link.st_mode))
+            continue;
+        struct stat folder = {};
+        if (stat(parent.c_str(), &folder) != 0)
+            return "\"" + parent + "\" cannot be looked at: " + ErrnoText(errno);
+        const bool othersMayWrite = folder.st_uid != 0 || (folder.st_mode & S_IWOTH) != 0 ||
+                                    ((folder.st_mode & S_IWGRP) != 0 && folder.st_gid != 0);
+        if (link.st_uid != 0 || othersMayWrite)
+            return "\"" + walked +
+                   "\" is a symbolic link of another user or in a folder another user may write, "
+                   "so it is not followed";
+    }
+    return {};
+}
+
+std::string PrepareFileForRoot(const std::string& path,
+                               std::initializer_list<const char*> companions) {
+    struct stat folder = {};
+    if (geteuid() != 0 || stat(FolderOf(path).c_str(), &folder) != 0 || folder.st_uid == 0)
+        return {};
+    if (std::string refused = RefusedAsRoot(path); !refused.empty())
+        return refused;
+    std::vector<std::string> files{path};
+    for (const char* suffix : companions) files.push_back(path + suffix);
+    for (const std::string& file : files) {
+        struct stat status = {};
+        if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return "\"" + file + "\" is no regular file, so it was not opened";
+    }
+    Descriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.Get() < 0)
+        return errno == EEXIST ? std::string() : ErrnoText(errno);
+    if (!GiveToFolderOwner(fd.Get(), FolderOf(path))) {
+        fd.Close();
+        unlink(path.c_str());
+        return "It cannot be given to the folder's owner";
+    }
+    return {};
+}
+
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     FileRead result;
+    if (std::string refused = RefusedAsRoot(path); !refused.empty()) {
+        result.status = ReadStatus::Unreadable;
+        result.reason = std::move(refused);
+        return result;
+    }
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
     const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
@@ -248,7 +321,11 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    if (const std::string refused = RefusedAsRoot(path); !refused.empty())
+        Fail("Cannot create file", path, refused);
     const WriteTarget target = ResolveWriteTarget(path);
+    if (const std::string refused = RefusedAsRoot(target.path); !refused.empty())
+        Fail("Cannot create file", path, refused);
     if (target.exists && faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
         Fail("Cannot create file", path,
              errno == EACCES ? std::string("The file is not writable") : ErrnoText(errno));
@@ -319,6 +396,8 @@ bool WriteFromStart(int fd, std::string_view bytes) {
 }  // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view bytes) {
+    if (const std::string refused = RefusedAsRoot(path); !refused.empty())
+        Fail("Cannot write file", path, refused);
     Descriptor fd(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
         Fail("Cannot write file", path, ErrnoText(errno));
@@ -377,6 +456,8 @@ int RenameWithoutReplacing(const std::string& path, const std::string& target) {
 }  // namespace
 
 std::string MoveAside(const std::string& path, const std::string& suffix) {
+    if (const std::string refused = RefusedAsRoot(path); !refused.empty())
+        throw std::system_error(EPERM, std::generic_category(), refused);
     int error = EEXIST;
     for (int n = 1; n <= 100; ++n) {
         const std::string aside = path + suffix + (n == 1 ? "" : "-" + std::to_string(n));
@@ -391,6 +472,8 @@ std::string MoveAside(const std::string& path, const std::string& suffix) {
 }
 
 bool RenameUnlessTaken(const std::string& path, const std::string& target) {
+    if (const std::string refused = RefusedAsRoot(target); !refused.empty())
+        throw std::system_error(EPERM, std::generic_category(), refused);
     const int error = RenameWithoutReplacing(path, target);
     if (error != 0 && error != EEXIST)
         throw std::system_error(error, std::generic_category(),
@@ -401,6 +484,8 @@ bool RenameUnlessTaken(const std::string& path, const std::string& target) {
 void RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds minAge) {
     const std::string folder = FolderOf(path);
     const std::string fileName = NameOf(path);
+    if (!RefusedAsRoot(folder).empty())
+        return;
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr)
         return;

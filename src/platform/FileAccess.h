@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,8 @@ void RewriteFileInPlace(const std::string& path, std::string_view bytes);
 
 // Renames whatever is at `path` (a file, a folder, a link itself) to `path` followed by `suffix`,
 // or by `suffix`, "-2", "-3" and so on when that name is taken, and returns the new path. Throws
-// std::system_error with the system's error code when it cannot be renamed.
+// std::system_error with the system's error code when it cannot be renamed, and as root when a
+// link on the way may have been planted (RefusedAsRoot); RenameUnlessTaken likewise.
 std::string MoveAside(const std::string& path, const std::string& suffix);
 
 // Renames whatever is at `path` to `target` unless `target` is taken: true when it was renamed,
@@ -58,8 +60,33 @@ bool RenameUnlessTaken(const std::string& path, const std::string& target);
 
 // Removes the temporary files that WriteFileAtomically leaves for `path` when the program is
 // killed between writing and renaming: files of this user in the folder of `path`, named as those
-// temporary files are, last changed more than `minAge` ago. Failures are ignored.
+// temporary files are, last changed more than `minAge` ago. Failures are ignored, and as root
+// nothing is removed through a link that may have been planted.
 void RemoveStaleTemporaryFiles(const std::string& path, std::chrono::seconds minAge);
+
+// The folder part of `path`: up to and including its last "/", empty when it has none.
+std::string FolderPart(const std::string& path);
+// The folder that holds `path`, to open or look at: FolderPart, or "." when that is empty.
+std::string FolderOf(const std::string& path);
+
+// Run as root, what is made in a folder of another user (the player's, by root keeping the
+// player's HOME) is given to that user, so that the player's own later runs can replace it:
+// `fd`, just made in `folder`, gets the folder's owner and group. True when that is done or
+// nothing is to be done (not root, root's own folder).
+bool GiveToFolderOwner(int fd, const std::string& folder);
+
+// Run as root, why `path` must not be used, empty when it may: a symbolic link anywhere on the
+// way to it (itself included) that sits in a folder another user may write, or that belongs to
+// another user. Such a link may have been planted by a player to have root make or change a
+// file elsewhere. Nothing is refused when not running as root.
+std::string RefusedAsRoot(const std::string& path);
+
+// Run as root in a folder of another user: refuses `path` as RefusedAsRoot does, or when it or
+// a file beside it named `path` plus one of `companions` is no regular file; otherwise makes
+// `path` when missing, given to the folder's owner, so that a library that opens it by name
+// creates nothing of root's. Empty when all is well, else why not. Does nothing when not root.
+std::string PrepareFileForRoot(const std::string& path,
+                               std::initializer_list<const char*> companions);
 
 // "YYYYMMDD-HHMMSS" in local time, for names of files kept aside.
 std::string FileTimeStamp(long long calendarSeconds);

@@ -3,11 +3,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <thread>
+
+#include "FileAccess.h"
 
 namespace nbx {
 
@@ -36,25 +37,17 @@ bool TakeWriteLock(int fd) {
     return fcntl(fd, F_OFD_SETLK, &region) == 0;
 }
 
-// A lock file that root creates in a folder of another user is that user's, so that the
-// player's own later runs can open it for writing.
-void GiveToFolderOwner(int fd, const std::string& lockPath) {
-    if (geteuid() != 0)
-        return;
-    const std::size_t cut = lockPath.rfind('/');
-    const std::string folder = cut == std::string::npos ? "." : lockPath.substr(0, cut + 1);
-    struct stat status = {};
-    if (stat(folder.c_str(), &status) == 0 && status.st_uid != 0) [[maybe_unused]]
-        const int ignored = fchown(fd, status.st_uid, status.st_gid);
-}
-
 }  // namespace
 
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds patience) {
+    if (!RefusedAsRoot(lockPath).empty())
+        return;
     const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     fd_ = open(lockPath.c_str(), O_RDWR | flags | O_EXCL, 0644);
+    // As root in a folder of another user, the lock file is that user's, so that the player's
+    // own later runs can open it for writing.
     if (fd_ >= 0)
-        GiveToFolderOwner(fd_, lockPath);
+        GiveToFolderOwner(fd_, FolderOf(lockPath));
     else if (errno == EEXIST)
         fd_ = open(lockPath.c_str(), O_RDWR | flags, 0644);
     const bool writable = fd_ >= 0;

@@ -30,26 +30,42 @@ class MemorySettings : public Settings {
     std::map<std::string, std::string> values_;
 };
 
-// The player's configuration file: ConfigFilePath() unless told otherwise, in Qt's INI format,
-// written at each change. Its folder is made on the first write. A file that cannot be read
-// reads as empty; one that cannot be written keeps the values for the run only.
+// The player's configuration file: ConfigFilePath() unless told otherwise, in Qt's INI format.
+// It is held to the rules of every file the game keeps (FileAccess): only a regular file of
+// bounded size is read, never waiting on it; each change is written at once, in one step, under
+// a lock waited on only briefly, added to what the file holds by then; as root, no planted link
+// is followed and what is made in the player's folders is the player's. A file that cannot be
+// read reads as empty and is not replaced; a value that cannot be kept still holds for the run,
+// and is kept with the next change that can be.
 class ConfigFile : public Settings {
   public:
     explicit ConfigFile(const std::string& path);
     ConfigFile();
     ~ConfigFile() override;
+    ConfigFile(const ConfigFile&) = delete;
+    ConfigFile& operator=(const ConfigFile&) = delete;
 
     std::optional<std::string> Value(const std::string& key) const override;
     void SetValue(const std::string& key, const std::string& value) override;
+    // Bytes kept under `key` (a window's place), as Qt's settings keep a byte array.
+    std::optional<std::string> Bytes(const std::string& key) const;
+    void SetBytes(const std::string& key, const std::string& bytes);
     const std::string& Path() const { return path_; }
+    // Why the values of this run are not all in the file; empty when they are.
+    const std::string& NotKept() const;
 
   private:
+    struct State;
+    void Keep();
+    void Refuse(std::string reason);
+
     std::string path_;
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<State> state_;
 };
 
 // Where the configuration lives: nibblox/nibblox.conf in the user's configuration folder
-// (XDG_CONFIG_HOME, normally ~/.config).
+// (XDG_CONFIG_HOME, normally ~/.config), or in ~/.config when XDG_CONFIG_HOME names a place that
+// cannot hold files.
 std::string ConfigFilePath();
 
 }  // namespace nbx

@@ -63,25 +63,28 @@ TEST(DataFolders, ThePlayersFoldersFollowTheXdgRulesWithAFallback) {
     ASSERT_NE(account, nullptr);
     const std::string accountHome = account->pw_dir;
     struct Case {
-        std::string dataHome, home, data, config;
+        std::string dataHome, configHome, home, data, config;
     };
+    const std::string usualConfig = home + ".config/nibblox/nibblox.conf";
     const Case cases[] = {
-        {root + "/data", home, root + "/data/nibblox/", home + ".config/nibblox/nibblox.conf"},
-        {"", home, home + ".local/share/nibblox/", home + ".config/nibblox/nibblox.conf"},
-        {"relative/data", home, home + ".local/share/nibblox/",
-         home + ".config/nibblox/nibblox.conf"},
-        {root + "/afile/data", home, home + ".local/share/nibblox/",
-         home + ".config/nibblox/nibblox.conf"},
+        {root + "/data", root + "/config", home, root + "/data/nibblox/",
+         root + "/config/nibblox/nibblox.conf"},
+        {"", "", home, home + ".local/share/nibblox/", usualConfig},
+        {"relative/data", "relative/config", home, home + ".local/share/nibblox/", usualConfig},
+        // A file named, or a folder below a file: the usual folders, which can hold files.
+        {root + "/afile/data", root + "/afile", home, home + ".local/share/nibblox/", usualConfig},
+        {root + "/afile", root + "/afile/config", home, home + ".local/share/nibblox/",
+         usualConfig},
         // Nowhere better: the folder asked for, whose failure is then reported.
-        {root + "/afile/data", root + "/afile", root + "/afile/data/nibblox/",
-         root + "/afile/.config/nibblox/nibblox.conf"},
-        {"", "", accountHome + "/.local/share/nibblox/",
+        {root + "/afile/data", root + "/afile/config", root + "/afile",
+         root + "/afile/data/nibblox/", root + "/afile/config/nibblox/nibblox.conf"},
+        {"", "", "", accountHome + "/.local/share/nibblox/",
          accountHome + "/.config/nibblox/nibblox.conf"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dataHome + " with HOME " + c.home);
+        SCOPED_TRACE(c.dataHome + " and " + c.configHome + " with HOME " + c.home);
         const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
-        const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.dataHome.empty() ? "" : "relative");
+        const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
         const ScopedEnvironment homeFolder("HOME", c.home);
         EXPECT_EQ(nbx::PlayerDataFolder(), c.data);
         EXPECT_EQ(nbx::ConfigFilePath(), c.config);

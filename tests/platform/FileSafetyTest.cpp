@@ -215,6 +215,51 @@ TEST_F(Files, AsRootLinksOfOrToAnotherUserAreNotFollowed) {
     }
 }
 
+// As root, a link that another user may have made or replaced, anywhere on the way, is refused;
+// root's own links in root's own folders are followed as usual.
+TEST_F(Files, AsRootALinkAnotherUserMayHavePlantedOnTheWayIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    struct Case {
+        const char* what;
+        const char* path;  // below the test's folder
+        bool refused;
+    };
+    // roots/ is root's; players/ a player's; shared/ root's but writable by all, as /tmp is.
+    fs::create_directories(dir_ / "roots/real");
+    fs::create_directories(dir_ / "players/real");
+    fs::create_directories(dir_ / "shared");
+    ASSERT_EQ(chown((dir_ / "players").c_str(), kNobody, kNobody), 0);
+    fs::permissions(dir_ / "shared", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_symlink(dir_ / "roots/real", dir_ / "roots/link");
+    fs::create_symlink(dir_ / "roots/real", dir_ / "players/roots-link");
+    fs::create_symlink(dir_ / "roots/real", dir_ / "players/link");
+    ASSERT_EQ(lchown((dir_ / "players/link").c_str(), kNobody, kNobody), 0);
+    fs::create_symlink(dir_ / "roots/real", dir_ / "shared/link");
+    fs::create_symlink(dir_ / "players", dir_ / "roots/to-players");
+    const Case cases[] = {
+        {"no link", "players/real/file", false},
+        {"root's link in root's folder", "roots/link/file", false},
+        {"missing folders after root's link", "roots/link/a/b/file", false},
+        {"a player's link as the file", "players/link", true},
+        {"a player's link as a folder", "players/link/file", true},
+        {"root's link in a player's folder", "players/roots-link/file", true},
+        {"root's link in a folder all may write", "shared/link/file", true},
+        {"a player's link reached through root's", "roots/to-players/link/file", true},
+        {"a player's folder reached through root's link", "roots/to-players/real/file", false},
+    };
+    for (const Case& c : cases) {
+        const std::string refused = nbx::RefusedAsRoot((dir_ / c.path).string());
+        EXPECT_EQ(!refused.empty(), c.refused) << c.what << ": " << refused;
+    }
+    // Relative paths are taken from the current folder.
+    const fs::path here = fs::current_path();
+    fs::current_path(dir_ / "players");
+    EXPECT_FALSE(nbx::RefusedAsRoot("link/file").empty());
+    EXPECT_TRUE(nbx::RefusedAsRoot("real/file").empty());
+    fs::current_path(here);
+}
+
 TEST_F(Files, MovingAsideNeverOverwritesAndKeepsWhatIsMoved) {
     const std::string path = At("Nibblox.ini");
     WriteBytes(path, "first");

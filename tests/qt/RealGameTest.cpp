@@ -564,6 +564,76 @@ TEST(TerminationSignal, TwoCopiesClosedOneAfterTheOtherKeepBothMessages) {
                                                                                 << kept;
 }
 
+// What the player's configuration folder may hold: a FIFO in place of the options file, or a
+// lock file left by a run that was killed, in a folder since made read-only. The game starts, and
+// when a termination signal ends it with something to say (a score file it cannot read, moved
+// aside) it keeps the message in the options file or gives that up at once: the close ends
+// normally, with the ranking saved, and what was there stays. Played by a player of its own when
+// run as root, so that the folder's mode applies.
+TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
+    static constexpr uid_t kPlayer = 4242;
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const std::string options = "[Options]\nNoColor=true\n";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& config)> plant;
+        std::function<void(const fs::path& config)> check;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const fs::path& config) {
+             ASSERT_EQ(mkfifo((config / "nibblox.conf").c_str(), 0644), 0);
+         },
+         [](const fs::path& config) { EXPECT_TRUE(fs::is_fifo(config / "nibblox.conf")); }},
+        {"a lock left in a read-only folder",
+         [&](const fs::path& config) {
+             WriteBytes(config / "nibblox.conf", options);
+             // As Qt's settings leave it, naming a process that no longer runs.
+             WriteBytes(config / "nibblox.conf.lock",
+                        "999999\nNibblox\n" + std::string(host) + "\n");
+             fs::last_write_time(config / "nibblox.conf.lock",
+                                 fs::file_time_type::clock::now() - std::chrono::hours(1));
+         },
+         [&](const fs::path& config) { EXPECT_EQ(ReadBytes(config / "nibblox.conf"), options); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path dir = folder.Path() / "player";
+        const fs::path config = dir / ".config/nibblox";
+        fs::create_directories(config);
+        fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
+        WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+        const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
+        c.plant(config);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+                ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
+        }
+        fs::permissions(config, fs::perms::owner_read | fs::perms::owner_exec);
+        GameProcess game(dir / "Nibblox",
+                         {"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(),
+                          "XDG_DATA_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string()},
+                         folder.Path() / "stderr.txt", [] {
+                             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 ||
+                                                    setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+                                 _exit(126);
+                         });
+        EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
+        kill(game.Pid(), SIGTERM);
+        const std::optional<int> status = game.AwaitEnd(10s);
+        ASSERT_TRUE(status.has_value()) << "the game did not end";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << *status << game.StandardError();
+        EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
+            << game.StandardError();
+        fs::permissions(config, fs::perms::owner_all);
+        c.check(config);
+    }
+}
+
 // Anyone who can read the lock file can hold a lock on it. Three copies closed together by a
 // logout meanwhile still take turns: every entry is kept, none dropped by a save that read and
 // wrote the file without a lock.
@@ -608,9 +678,10 @@ std::vector<std::string> NotOwnedBy(const fs::path& folder, uid_t owner) {
 }
 
 // Root runs the installed game with a player's HOME (sudo keeping HOME, su without "-"), on a
-// fresh home or after the player has played; the player may have planted links in the folder.
-// Everything the game makes there is the player's, and no link leads it to make or change a
-// file elsewhere.
+// fresh home or after the player has played, opens the statistics (whose window place is kept)
+// and plays; the player may have planted links in the data or configuration folders.
+// Everything the game makes or replaces there is the player's, and no link leads it to make or
+// change a file elsewhere.
 TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root";
@@ -618,55 +689,96 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
         GTEST_SKIP() << "needs Xvfb and xdotool";
     static constexpr uid_t kPlayer = 4242;
     static constexpr uid_t kOther = 4343;
+    const fs::path kData = ".local/share/nibblox";
+    const fs::path kConfig = ".config/nibblox";
     struct Case {
         const char* name;
-        // Prepares the player's data folder; `outside` is a folder out of the home.
-        std::function<void(const fs::path& data, const fs::path& outside)> plant;
-        std::function<void(const fs::path& data, const fs::path& outside)> check;
+        // Prepares the player's home; `outside` is a folder out of the home.
+        std::function<void(const fs::path& home, const fs::path& outside)> plant;
+        std::function<void(const fs::path& home, const fs::path& outside)> check;
+        bool rankingKept = true;
     };
-    const auto playersFolder = [](const fs::path& data) {
-        fs::create_directories(data);
-        for (fs::path p = data; p.has_relative_path() && p.filename() != "home";
+    // The folders from `folder` up to the home made the player's.
+    const auto playersFolder = [](const fs::path& folder) {
+        fs::create_directories(folder);
+        for (fs::path p = folder; p.has_relative_path() && p.filename() != "home";
              p = p.parent_path())
             ASSERT_EQ(chown(p.c_str(), kPlayer, kPlayer), 0);
-        WriteBytes(data / "Nibblox.ini", "HighScore=3\r\n");
-        ASSERT_EQ(chown((data / "Nibblox.ini").c_str(), kPlayer, kPlayer), 0);
     };
-    const auto plantLink = [&](const fs::path& data, const fs::path& target) {
-        playersFolder(data);
-        fs::create_symlink(target, data / "Nibblox.sqlite");
-        ASSERT_EQ(lchown((data / "Nibblox.sqlite").c_str(), kPlayer, kPlayer), 0);
+    const auto playersFile = [&](const fs::path& file, const std::string& bytes) {
+        playersFolder(file.parent_path());
+        WriteBytes(file, bytes);
+        ASSERT_EQ(chown(file.c_str(), kPlayer, kPlayer), 0);
+    };
+    const auto plantLink = [&](const fs::path& link, const fs::path& target) {
+        playersFolder(link.parent_path());
+        fs::create_symlink(target, link);
+        ASSERT_EQ(lchown(link.c_str(), kPlayer, kPlayer), 0);
+    };
+    const auto theirs = [](const fs::path& outside) {
+        WriteBytes(outside / "theirs", "");
+        ASSERT_EQ(chown((outside / "theirs").c_str(), kOther, kOther), 0);
+    };
+    const auto theirsUntouched = [](const fs::path&, const fs::path& outside) {
+        EXPECT_EQ(fs::file_size(outside / "theirs"), 0u);
+        struct stat info = {};
+        ASSERT_EQ(stat((outside / "theirs").c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kOther);
+    };
+    const auto nothingMadeOutside = [](const fs::path&, const fs::path& outside) {
+        EXPECT_EQ(FolderContents(outside), std::vector<std::string>{"root"});
+        EXPECT_EQ(FolderContents(outside / "root"), std::vector<std::string>{});
     };
     const Case cases[] = {
         {"a fresh home", [](const fs::path&, const fs::path&) {},
-         [](const fs::path& data, const fs::path&) {
-             EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.ini"));
-             EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.sqlite"));
+         [&](const fs::path& home, const fs::path&) {
+             EXPECT_TRUE(fs::is_regular_file(home / kData / "Nibblox.sqlite"));
+             EXPECT_NE(ReadBytes(home / kConfig / "nibblox.conf").find("Statistics="),
+                       std::string::npos);
          }},
-        {"the player's folder", [&](const fs::path& data, const fs::path&) { playersFolder(data); },
-         [](const fs::path& data, const fs::path&) {
-             EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.sqlite"));
-         }},
-        {"a link to nowhere",
-         [&](const fs::path& data, const fs::path& outside) {
-             plantLink(data, outside / "nologin");
+        {"the player's folders",
+         [&](const fs::path& home, const fs::path&) {
+             playersFile(home / kData / "Nibblox.ini", "HighScore=3\r\n");
+             playersFile(home / kConfig / "nibblox.conf", "[Options]\nNoColor=true\n");
          },
-         [](const fs::path& data, const fs::path& outside) {
-             EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "nologin")));
-             EXPECT_TRUE(fs::is_symlink(data / "Nibblox.sqlite"));
+         [&](const fs::path& home, const fs::path&) {
+             EXPECT_TRUE(fs::is_regular_file(home / kData / "Nibblox.sqlite"));
+             const std::string options = ReadBytes(home / kConfig / "nibblox.conf");
+             EXPECT_NE(options.find("NoColor=true"), std::string::npos) << options;
+             EXPECT_NE(options.find("Statistics="), std::string::npos) << options;
          }},
-        {"a link to another user's file",
-         [&](const fs::path& data, const fs::path& outside) {
-             WriteBytes(outside / "theirs", "");
-             ASSERT_EQ(chown((outside / "theirs").c_str(), kOther, kOther), 0);
-             plantLink(data, outside / "theirs");
+        {"a database linked to nowhere",
+         [&](const fs::path& home, const fs::path& outside) {
+             plantLink(home / kData / "Nibblox.sqlite", outside / "nologin");
          },
-         [](const fs::path&, const fs::path& outside) {
-             EXPECT_EQ(fs::file_size(outside / "theirs"), 0u);
-             struct stat info = {};
-             ASSERT_EQ(stat((outside / "theirs").c_str(), &info), 0);
-             EXPECT_EQ(info.st_uid, kOther);
-         }},
+         nothingMadeOutside},
+        {"a database linked to another user's file",
+         [&](const fs::path& home, const fs::path& outside) {
+             theirs(outside);
+             plantLink(home / kData / "Nibblox.sqlite", outside / "theirs");
+         },
+         theirsUntouched},
+        {"an options file linked to nowhere",
+         [&](const fs::path& home, const fs::path& outside) {
+             plantLink(home / kConfig / "nibblox.conf", outside / "nologin");
+         },
+         nothingMadeOutside},
+        {"an options file linked to another user's file",
+         [&](const fs::path& home, const fs::path& outside) {
+             theirs(outside);
+             plantLink(home / kConfig / "nibblox.conf", outside / "theirs");
+         },
+         theirsUntouched},
+        {"a configuration folder linked to root's",
+         [&](const fs::path& home, const fs::path& outside) {
+             plantLink(home / kConfig, outside / "root");
+         },
+         nothingMadeOutside},
+        {"a data folder linked to root's",
+         [&](const fs::path& home, const fs::path& outside) {
+             plantLink(home / kData, outside / "root");
+         },
+         nothingMadeOutside, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -679,11 +791,10 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
         const fs::path home = dir / "home";
         const fs::path outside = dir / "outside";
         fs::create_directories(home);
-        fs::create_directories(outside);
+        fs::create_directories(outside / "root");
         fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         ASSERT_EQ(chown(home.c_str(), kPlayer, kPlayer), 0);
-        const fs::path data = home / ".local/share/nibblox";
-        c.plant(data, outside);
+        c.plant(home, outside);
 
         PrivateDisplay display;
         ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
@@ -693,6 +804,13 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
             dir / "stderr.txt");
         const std::vector<std::string> windows = display.AwaitWindows(game.Pid(), 1, kStartLimit);
         ASSERT_EQ(windows.size(), 1u) << ReadBytes(dir / "stderr.txt");
+        // The statistics opened and closed, which keeps their window's place.
+        display.Keys(windows[0], "ctrl+t");
+        const std::vector<std::string> withStatistics =
+            display.AwaitWindows(game.Pid(), 2, kStartLimit);
+        ASSERT_EQ(withStatistics.size(), 2u) << "no statistics window";
+        display.Keys(withStatistics[0] == windows[0] ? withStatistics[1] : withStatistics[0],
+                     "Escape");
         // A game with a value or two, closed by a logout: the ranking and the statistics are
         // written.
         display.Keys(windows[0], "ctrl+n");
@@ -701,8 +819,9 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
         ASSERT_TRUE(game.AwaitEnd(10s).has_value()) << "the game did not end";
 
         EXPECT_EQ(NotOwnedBy(home, kPlayer), std::vector<std::string>{});
-        c.check(data, outside);
-        EXPECT_TRUE(fs::is_regular_file(data / "Nibblox.ini")) << ReadBytes(dir / "stderr.txt");
+        c.check(home, outside);
+        EXPECT_EQ(fs::is_regular_file(home / kData / "Nibblox.ini"), c.rankingKept)
+            << ReadBytes(dir / "stderr.txt");
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QKeySequence>
-#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
@@ -13,12 +12,8 @@ namespace nbx::qt {
 
 namespace {
 
-QString PlaceKey(const QString& name) {
-    return QStringLiteral("Windows/") + name;
-}
-
-QString ConfigPath() {
-    return QString::fromStdString(ConfigFilePath());
+std::string PlaceKey(const QString& name) {
+    return "Windows/" + name.toStdString();
 }
 
 // Writes the window's place when it is hidden, and a moment after it was last moved or resized,
@@ -55,8 +50,8 @@ class PlaceKeeper : public QObject {
 
   private:
     void Keep() {
-        QSettings settings(ConfigPath(), QSettings::IniFormat);
-        settings.setValue(PlaceKey(name_), window_.saveGeometry());
+        const QByteArray place = window_.saveGeometry();
+        ConfigFile().SetBytes(PlaceKey(name_), place.toStdString());
     }
 
     QWidget& window_;
@@ -76,8 +71,8 @@ void CloseWithKeys(QWidget& window) {
 }
 
 bool KeepPlace(QWidget& window, const QString& name) {
-    const QByteArray place =
-        QSettings(ConfigPath(), QSettings::IniFormat).value(PlaceKey(name)).toByteArray();
+    const std::string kept = ConfigFile().Bytes(PlaceKey(name)).value_or("");
+    const QByteArray place(kept.data(), static_cast<qsizetype>(kept.size()));
     const bool restored = !place.isEmpty() && window.restoreGeometry(place);
     new PlaceKeeper(window, name);
     return restored;
