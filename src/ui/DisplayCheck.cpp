@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayCheck.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QStringList>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -12,6 +14,54 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 // What the window system could not open, said once Qt gives up.
 QString unreachable;
+// While the window system starts, standard error goes to `heldErrors`: the libraries under Qt
+// (libwayland-client, libxcb) write their complaints there directly, past Qt's message handler.
+// `playerErrors` is the player's own standard error meanwhile (-1 when nothing is held).
+std::FILE* heldErrors = nullptr;
+int playerErrors = -1;
+
+void WriteAll(int fd, const std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written <= 0)
+            return;
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+void HoldStandardError() {
+    std::fflush(stderr);
+    heldErrors = std::tmpfile();
+    if (heldErrors == nullptr)
+        return;
+    playerErrors = ::dup(STDERR_FILENO);
+    if (playerErrors < 0 || ::dup2(::fileno(heldErrors), STDERR_FILENO) < 0) {
+        if (playerErrors >= 0)
+            ::close(playerErrors);
+        playerErrors = -1;
+        std::fclose(heldErrors);
+        heldErrors = nullptr;
+    }
+}
+
+// Gives the player's standard error back and passes on what was held: the window system
+// started, so what its libraries said may matter.
+void ReleaseStandardError() {
+    if (playerErrors < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(playerErrors, STDERR_FILENO);
+    ::close(playerErrors);
+    playerErrors = -1;
+    std::rewind(heldErrors);
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, heldErrors)) > 0)
+        WriteAll(STDERR_FILENO, std::string_view(buffer, got));
+    std::fclose(heldErrors);
+    heldErrors = nullptr;
+}
 
 bool NeedsADisplay(const QString& platform) {
     return platform.isEmpty() || platform.startsWith(QStringLiteral("xcb")) ||
@@ -59,9 +109,13 @@ QString DescribeUnreachable(const QString& platform, const QString& display) {
 void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot open %s\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(unreachable));
+        // The one line the player reads; what the libraries said on the way is dropped.
+        const QByteArray line = QStringLiteral("%1: cannot open %2\n")
+                                    .arg(QCoreApplication::applicationName(), unreachable)
+                                    .toLocal8Bit();
         std::fflush(stderr);
+        WriteAll(playerErrors >= 0 ? playerErrors : STDERR_FILENO,
+                 std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
         std::_Exit(1);
     }
     // Qt's own account names its plugins, not the display; it is held back.
@@ -89,9 +143,11 @@ std::optional<QString> MissingDisplay(const QString& platform) {
 DisplayStartGuard::DisplayStartGuard(const QString& platform, const QString& display) {
     unreachable = DescribeUnreachable(platform, display);
     previousHandler = qInstallMessageHandler(HoldPlatformMessages);
+    HoldStandardError();
 }
 
 DisplayStartGuard::~DisplayStartGuard() {
+    ReleaseStandardError();
     qInstallMessageHandler(previousHandler);
     unreachable.clear();
 }

@@ -14,7 +14,9 @@ std::optional<QString> MissingDisplay(const QString& platform);
 // While one exists, a failure of Qt to start its window system (a display that cannot be
 // reached) prints one line that names the display, from `platform` (-platform) and `display`
 // (-display) or the environment, and ends the program with status 1; Qt's messages about the
-// platform plugin are held back meanwhile. Other messages pass as before.
+// platform plugin are held back meanwhile, and so is everything written to standard error (the
+// window system's libraries write there directly): dropped on that failure, passed on once the
+// window system has started. Other messages pass as before.
 class DisplayStartGuard {
   public:
     DisplayStartGuard(const QString& platform, const QString& display);

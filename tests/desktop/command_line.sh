@@ -55,6 +55,10 @@ run "-display names another" 1 stderr '^nibblox: cannot open the X display ":409
 run "an unreachable Wayland display" 1 stderr \
     '^nibblox: cannot open the Wayland display "nibblox-none"$' WAYLAND_DISPLAY=nibblox-none \
     QT_QPA_PLATFORM=wayland --
+# libwayland-client writes its own complaint to standard error, past Qt: still one line.
+run "an unreachable Wayland display, no runtime folder" 1 stderr \
+    '^nibblox: cannot open the Wayland display "nibblox-none"$' WAYLAND_DISPLAY=nibblox-none \
+    XDG_RUNTIME_DIR=not-a-folder QT_QPA_PLATFORM=wayland --
 run "X11 asked for on Wayland" 1 stderr \
     '^nibblox: cannot open an X display \(DISPLAY is not set\)$' WAYLAND_DISPLAY=nibblox-none \
     QT_QPA_PLATFORM=xcb --
