@@ -93,6 +93,20 @@ class Rig {
     std::vector<GameRecord> games;
 };
 
+// Plays each case as one game and compares what the recorder handed over.
+void PlayEach(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.Start();
+        rig.Play(c.steps);
+        rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
+        ASSERT_EQ(rig.games.size(), 1u);
+        EXPECT_EQ(rig.games[0].hits, c.hits);
+        EXPECT_EQ(rig.games[0].misses, c.misses);
+    }
+}
+
 TEST(Recorder, ReadingTimesAndMisses) {
     constexpr std::int32_t kUntimed = learning::kUntimed;
     const std::vector<Case> cases{
@@ -171,16 +185,7 @@ TEST(Recorder, ReadingTimesAndMisses) {
          {{V(7), 1, 100, 1}},
          {{Typed(11), {V(4), kNone, kNone}, V(4), 0}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rig rig;
-        rig.Start();
-        rig.Play(c.steps);
-        rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
-        ASSERT_EQ(rig.games.size(), 1u);
-        EXPECT_EQ(rig.games[0].hits, c.hits);
-        EXPECT_EQ(rig.games[0].misses, c.misses);
-    }
+    PlayEach(cases);
 }
 
 TEST(Recorder, AHitBelowAnOlderValueRetriedAtOnceIsThatValueMisread) {
@@ -212,16 +217,7 @@ TEST(Recorder, AHitBelowAnOlderValueRetriedAtOnceIsThatValueMisread) {
          {{V(11), 1, 500, 0}, {V(6), 1, 600, 1}},
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rig rig;
-        rig.Start();
-        rig.Play(c.steps);
-        rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
-        ASSERT_EQ(rig.games.size(), 1u);
-        EXPECT_EQ(rig.games[0].hits, c.hits);
-        EXPECT_EQ(rig.games[0].misses, c.misses);
-    }
+    PlayEach(cases);
 }
 
 TEST(Recorder, GameEndHandsOverTheGameWithWhatWasLeft) {
