@@ -603,6 +603,26 @@ Möchtest du die Datei ersetzen?</translation>
         <source>Reading time: %1 ms</source>
         <translation>Lesezeit: %1 ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>Alle %1 Werte beherrscht.</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>Beherrscht: %1 von %2, an einem weiteren Tag zu bestätigen</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>Beherrscht: %1 von %2; noch zu lernen: %3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>Heute zu wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>Die Übung bringt am häufigsten: %1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -603,6 +603,26 @@ Do you want to replace it?</translation>
         <source>Reading time: %1 ms</source>
         <translation>Reading time: %1 ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>All %1 values mastered.</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>Mastered: %1 of %2, to be confirmed on another day</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>Mastered: %1 of %2; still to master: %3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>Due for review today: %1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>Practice brings most: %1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

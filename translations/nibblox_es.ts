@@ -603,6 +603,26 @@ Do you want to replace it?</source>
         <source>Reading time: %1 ms</source>
         <translation>Tiempo de lectura: %1 ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>Los %1 valores dominados.</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>Dominados: %1 de %2, por confirmar otro día</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>Dominados: %1 de %2; por dominar: %3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>Para repasar hoy: %1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>La práctica trae sobre todo: %1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -603,6 +603,26 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Reading time: %1 ms</source>
         <translation>Temps de lecture&#xa0;: %1&#xa0;ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>Les %1 valeurs sont maîtrisées.</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>Maîtrisées&#xa0;: %1 sur %2, à confirmer un autre jour</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>Maîtrisées&#xa0;: %1 sur %2&#xa0;; encore à maîtriser&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>À réviser aujourd’hui&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>L’entraînement propose surtout&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -594,6 +594,26 @@ Do you want to replace it?</source>
         <source>Reading time: %1 ms</source>
         <translation>読み取り時間: %1 ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>全 %1 値を習得しました。</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>習得: %2 値中 %1 (別の日にもう一度確認します)</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>習得: %2 値中 %1、残り: %3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>今日の復習: %1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>練習で多く出る値: %1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -603,6 +603,26 @@ Deseja substituí-lo?</translation>
         <source>Reading time: %1 ms</source>
         <translation>Tempo de leitura: %1 ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>Todos os %1 valores dominados.</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>Dominados: %1 de %2, a confirmar em outro dia</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>Dominados: %1 de %2; ainda a dominar: %3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>Para revisar hoje: %1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>A prática traz mais: %1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

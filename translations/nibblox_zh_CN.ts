@@ -594,6 +594,26 @@ Do you want to replace it?</source>
         <source>Reading time: %1 ms</source>
         <translation>认读时间：%1 ms</translation>
     </message>
+    <message>
+        <source>All %1 values mastered.</source>
+        <translation>全部 %1 个值均已掌握。</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2, to be confirmed on another day</source>
+        <translation>已掌握：%1/%2，待另一天确认</translation>
+    </message>
+    <message>
+        <source>Mastered: %1 of %2; still to master: %3</source>
+        <translation>已掌握：%1/%2；尚未掌握：%3</translation>
+    </message>
+    <message>
+        <source>Due for review today: %1</source>
+        <translation>今日复习：%1</translation>
+    </message>
+    <message>
+        <source>Practice brings most: %1</source>
+        <translation>练习中最常出现：%1</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -2,6 +2,7 @@
 #include "Figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -13,15 +14,100 @@ namespace learning {
 
 static_assert(kConfusionAttempts >= 2 * kTrendHits, "a value's trend is read from its latest hits");
 
-ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
-                       const std::vector<Attempt>& misses, const MasteryTarget& target,
-                       std::vector<Confusion>& confusions) {
-    // Its latest attempts: its latest hits and latest misses, merged.
+namespace {
+
+// One bound of Wilson's score interval: the upper for z above zero, the lower below.
+double Wilson(int successes, int trials, double z) {
+    if (trials <= 0)
+        return z < 0 ? 0.0 : 1.0;
+    const double n = trials;
+    const double p = successes / n;
+    const double z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = std::abs(z) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return std::clamp(centre + (z < 0 ? -half : half), 0.0, 1.0);
+}
+
+}  // namespace
+
+double LowerBound(int successes, int trials, double z) {
+    return Wilson(successes, trials, -z);
+}
+
+double UpperBound(int successes, int trials, double z) {
+    return Wilson(successes, trials, z);
+}
+
+bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target,
+                  std::int64_t& since) {
+    const auto window = static_cast<std::size_t>(std::max(target.attempts, 1));
+    const int enough = std::max(target.attempts, kMinSamples);
+    bool mastered = false;
+    // The first of the days that have all ended mastered, up to the latest; -1 when the last
+    // day ended otherwise.
+    std::int64_t runFrom = -1;
+    std::size_t reachedFrom = 0;  // the first of the attempts that reached it
+    std::vector<std::int32_t> times;
+    times.reserve(window);
+    for (std::size_t end = 1; end <= oldestFirst.size(); ++end) {
+        const std::size_t begin = end > window ? end - window : 0;
+        const int attempts = static_cast<int>(end - begin);
+        int hits = 0;
+        times.clear();
+        for (std::size_t i = begin; i < end; ++i) {
+            hits += oldestFirst[i].hit;
+            if (oldestFirst[i].hit && oldestFirst[i].readingMs >= 0)
+                times.push_back(oldestFirst[i].readingMs);
+        }
+        const std::int32_t median = MedianOf(times);
+        if (!mastered) {
+            mastered = attempts >= enough && median >= 0 && median <= target.medianMs &&
+                       static_cast<double>(hits) / attempts >= target.accuracy;
+            reachedFrom = begin;
+        } else {
+            // Accuracy is judged over twice as many attempts once reached (those since the ones
+            // that reached it): a few misses close together are no clear evidence.
+            const std::size_t from = std::max(end > 2 * window ? end - 2 * window : 0, reachedFrom);
+            const int longer = static_cast<int>(end - from);
+            const int longerHits = static_cast<int>(
+                std::count_if(oldestFirst.begin() + static_cast<std::ptrdiff_t>(from),
+                              oldestFirst.begin() + static_cast<std::ptrdiff_t>(end),
+                              [](const Attempt& attempt) { return attempt.hit; }));
+            if (median > target.medianMs * (1 + kLeaveSlowerBy) ||
+                UpperBound(longerHits, longer, kLeaveConfidenceZ) < target.accuracy)
+                mastered = false;
+        }
+        // The state at the end of each day decides whether the run of mastered days goes on.
+        const std::int64_t day = oldestFirst[end - 1].day;
+        if (end == oldestFirst.size() || oldestFirst[end].day != day) {
+            if (!mastered)
+                runFrom = -1;
+            else if (runFrom < 0)
+                runFrom = day;
+        }
+    }
+    since = mastered ? runFrom : -1;
+    return mastered;
+}
+
+namespace {
+
+// A value's latest attempts, latest first: its latest hits and latest misses, merged.
+std::vector<Attempt> Merged(const std::vector<Attempt>& hits, const std::vector<Attempt>& misses) {
     std::vector<Attempt> attempts(hits.size() + misses.size());
     std::merge(hits.begin(), hits.end(), misses.begin(), misses.end(), attempts.begin(),
                std::greater<>());
     if (attempts.size() > static_cast<std::size_t>(kConfusionAttempts))
         attempts.resize(kConfusionAttempts);
+    return attempts;
+}
+
+}  // namespace
+
+ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
+                       const std::vector<Attempt>& misses, const MasteryTarget& target,
+                       std::vector<Confusion>& confusions) {
+    const std::vector<Attempt> attempts = Merged(hits, misses);
 
     ValueFigures figures;
     std::vector<std::int32_t> times;
@@ -39,23 +125,29 @@ ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
     int attempted = 0, hitCount = 0;
     const std::int32_t masteryMedian =
         over(static_cast<std::size_t>(std::max(target.attempts, 0)), attempted, hitCount);
-    figures.mastery = MasteryOf(attempted, hitCount, masteryMedian, target);
+    const std::vector<Attempt> oldestFirst(attempts.rbegin(), attempts.rend());
+    figures.mastery = MasteryHolds(oldestFirst, target, figures.masteredSince)
+                          ? Mastery::Mastered
+                          : MasteryOf(attempted, hitCount, masteryMedian, target);
     figures.medianMs = over(kRecentAttempts, attempted, hitCount);
     figures.samples = static_cast<std::int32_t>(times.size());
     figures.attempts = attempted;
     figures.hits = hitCount;
 
+    // Over the recent attempts only: a confusion fades as the value is practised, and one seen
+    // long ago says little of how often it happens now.
     std::array<std::int32_t, game::Value::kCount> typed{};
-    for (const Attempt& attempt : attempts) {
+    const std::size_t recent = std::min(attempts.size(), static_cast<std::size_t>(kRecentAttempts));
+    for (std::size_t i = 0; i < recent; ++i) {
         // Only a hexadecimal digit typed is a confusion.
-        if (!attempt.hit && attempt.typed)
-            ++typed[static_cast<std::size_t>(attempt.typed->Number())];
+        if (!attempts[i].hit && attempts[i].typed)
+            ++typed[static_cast<std::size_t>(attempts[i].typed->Number())];
     }
+    const auto all = static_cast<std::int32_t>(recent);
     for (int t = 0; t < game::Value::kCount; ++t) {
         const std::int32_t count = typed[static_cast<std::size_t>(t)];
-        if (count >= kMinConfusionMisses)
-            confusions.push_back(
-                {value, game::ValueAt(t), count, static_cast<std::int32_t>(attempts.size())});
+        if (count >= kMinConfusionMisses && LowerBound(count, all) > kSlipRate)
+            confusions.push_back({value, game::ValueAt(t), count, all});
     }
 
     times.clear();
@@ -65,6 +157,35 @@ ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
     }
     JudgeTrend(times, figures.trend, figures.trendMs);
     return figures;
+}
+
+std::vector<ValueDay> DaysOf(const std::vector<Attempt>& hits, const std::vector<Attempt>& misses) {
+    const std::vector<Attempt> attempts = Merged(hits, misses);
+    std::vector<ValueDay> days;
+    std::vector<std::int32_t> times;
+    // Latest first: each run of one day's attempts makes one day.
+    for (std::size_t i = 0; i < attempts.size();) {
+        ValueDay day{attempts[i].day, 0, 0, -1};
+        times.clear();
+        for (; i < attempts.size() && attempts[i].day == day.day; ++i) {
+            ++day.attempts;
+            day.hits += attempts[i].hit;
+            if (attempts[i].hit && attempts[i].readingMs >= 0)
+                times.push_back(attempts[i].readingMs);
+        }
+        day.medianMs = MedianOf(times);
+        days.push_back(day);
+    }
+    std::reverse(days.begin(), days.end());
+    return days;
+}
+
+bool AllMastered(const std::array<ValueFigures, game::Value::kCount>& values,
+                 std::int64_t latestDay) {
+    return std::ranges::all_of(values, [latestDay](const ValueFigures& figures) {
+        return figures.mastery == Mastery::Mastered && figures.masteredSince >= 0 &&
+               figures.masteredSince < latestDay;
+    });
 }
 
 void RankConfusions(std::vector<Confusion>& confusions) {
@@ -88,10 +209,9 @@ std::optional<game::Value> NextValue(const std::array<ValueFigures, game::Value:
     double worst = 0;
     for (int value = 0; value < game::Value::kCount; ++value) {
         const ValueFigures& figures = values[static_cast<std::size_t>(value)];
-        if (figures.mastery != Mastery::Weak && figures.mastery != Mastery::Learning)
+        if (figures.mastery == Mastery::Unknown || figures.mastery == Mastery::Mastered)
             continue;
-        const double weakness =
-            Weakness(figures, target) + (figures.mastery == Mastery::Weak ? 1000.0 : 0.0);
+        const double weakness = Weakness(figures, target);
         if (!next || weakness > worst) {
             next = game::ValueAt(value);
             worst = weakness;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameRecord.h"
+#include "Review.h"
 #include "Summary.h"
 
 namespace learning {
@@ -22,25 +23,58 @@ struct Attempt {
     bool hit = false;
     std::int32_t readingMs = kUntimed;
     std::optional<game::Value> typed;
+    std::int64_t day = 0;  // the local day of its game
     // Later answers first.
     bool operator>(const Attempt& other) const {
         return std::tie(game, seq, id) > std::tie(other.game, other.seq, other.id);
     }
 };
 
+// How far above target.medianMs a mastered value's median must be, as a share of it, before it
+// counts as clear evidence that the value is no longer mastered.
+constexpr double kLeaveSlowerBy = 0.15;
+// One-sided confidences, as normal quantiles: a confusion is listed when its rate is over
+// kSlipRate at 95%; a mastered value loses its mastery when its accuracy is under the target's at
+// 99%.
+constexpr double kConfidenceZ = 1.645;
+constexpr double kLeaveConfidenceZ = 2.326;
+
+// Wilson's score interval for `successes` of `trials` at the one-sided confidence `z`: its lower
+// and upper bound.
+double LowerBound(int successes, int trials, double z = kConfidenceZ);
+double UpperBound(int successes, int trials, double z = kConfidenceZ);
+
+// Whether a value's mastery, judged attempt by attempt over `oldestFirst`, holds at the end.
+// A value becomes mastered when its last target.attempts attempts meet the target (their
+// median and their accuracy); once mastered it stays so until its attempts show clearly that it
+// fell short: an accuracy over the last 2 * target.attempts (at most those since it was
+// reached) whose upper bound at kLeaveConfidenceZ is below the target's, or a median of the last
+// target.attempts more than kLeaveSlowerBy over the target's. `since` is the first of the days, up
+// to the latest, that all ended with the value mastered (-1 when it is not mastered).
+bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target,
+                  std::int64_t& since);
+
 // The figures of one value from its latest hits and its latest misses (each latest first, at most
 // kConfusionAttempts of each): the recent ones, mastery against `target` and the trend. The
-// all-time counts are left at zero. Adds the value's confusions with their evidence to
-// `confusions`.
+// all-time counts are left at zero. Adds the value's confusions above the slip level to
+// `confusions`: a digit typed for it at least kMinConfusionMisses times whose rate's lower
+// bound is over kSlipRate.
 ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
                        const std::vector<Attempt>& misses, const MasteryTarget& target,
                        std::vector<Confusion>& confusions);
+
+// A value's attempts by day, oldest day first, for its reviews.
+std::vector<ValueDay> DaysOf(const std::vector<Attempt>& hits, const std::vector<Attempt>& misses);
+
+// Every value mastered, and since a day before `latestDay` (the latest day played).
+bool AllMastered(const std::array<ValueFigures, game::Value::kCount>& values,
+                 std::int64_t latestDay);
 
 // Orders the confusions highest rate first (then most evidence) and keeps the kTopConfusions
 // first.
 void RankConfusions(std::vector<Confusion>& confusions);
 
-// The value to practise next: the weak ones before those still learning, the weakest first;
+// The value to practise next: the weakest by Weakness, the rule the practice weights follow;
 // none when every value is mastered or unknown.
 std::optional<game::Value> NextValue(const std::array<ValueFigures, game::Value::kCount>& values,
                                      const MasteryTarget& target);

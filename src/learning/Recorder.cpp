@@ -2,6 +2,8 @@
 #include "Recorder.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace learning {
 
@@ -52,6 +54,44 @@ void Recorder::SettleMisses(std::optional<game::Value> value, long long shownSin
     pending_.clear();
 }
 
+void Recorder::NoteSuspect(const game::Judged& judged, const game::Game& g, long long nowMs) {
+    // The copies the answer took first, one per column: an older value than all of them may have
+    // been what the player was reading.
+    std::uint32_t earliest = std::numeric_limits<std::uint32_t>::max();
+    for (const game::Removed& taken : judged.Copies().first(static_cast<std::size_t>(judged.hits)))
+        earliest = std::min(earliest, taken.entry.serial);
+    Suspect suspect{current_.hits.size() - 1, nowMs, {}, {}};
+    suspect.asMiss.typed = judged.answer;
+    suspect.asMiss.seq = current_.hits.back().seq;
+    for (int k = 0; k < game::kColumns; ++k) {
+        const game::Column& column = g.Columns[static_cast<std::size_t>(k)];
+        if (!g.Active(k) || column.Empty())
+            continue;
+        suspect.asMiss.intended[static_cast<std::size_t>(k)] = column[0].value;
+        if (column[0].serial < earliest)
+            suspect.olderSerials[static_cast<std::size_t>(k)] = column[0].serial;
+    }
+    if (std::ranges::any_of(suspect.olderSerials,
+                            [](const auto& serial) { return serial.has_value(); }))
+        suspect_ = suspect;
+}
+
+void Recorder::SettleSuspect(const game::Judged& judged, long long nowMs) {
+    const std::optional<Suspect> suspect = std::exchange(suspect_, std::nullopt);
+    if (!suspect || judged.hits == 0 || nowMs - suspect->atMs > kRetryWindowMs)
+        return;
+    const bool olderTaken = std::ranges::any_of(judged.Copies(), [&](const game::Removed& copy) {
+        return std::ranges::find(suspect->olderSerials, copy.entry.serial) !=
+               suspect->olderSerials.end();
+    });
+    if (!olderTaken || suspect->hit + 1 != current_.hits.size())
+        return;
+    Miss miss = suspect->asMiss;
+    miss.meant = judged.answer.Named();
+    current_.hits.pop_back();
+    current_.misses.push_back(miss);
+}
+
 void Recorder::GamePaused(const game::Game& /*g*/) {
     if (recording_)
         pausedAtMs_ = clock_.SteadyMs();
@@ -66,6 +106,8 @@ void Recorder::GameResumed(const game::Game& /*g*/) {
     lastJudgedMs_ += paused;
     for (Arrival& arrival : arrivals_) arrival.atMs += paused;
     for (Pending& miss : pending_) miss.atMs += paused;
+    if (suspect_)
+        suspect_->atMs += paused;
 }
 
 void Recorder::GameStarted(const game::Game& g) {
@@ -77,6 +119,7 @@ void Recorder::GameStarted(const game::Game& g) {
     current_.practice = g.Practice.has_value();
     arrivals_.clear();
     pending_.clear();
+    suspect_.reset();
     lastJudgedMs_ = clock_.SteadyMs();
     recording_ = true;
 }
@@ -101,6 +144,7 @@ void Recorder::AnswerJudged(const game::Judged& judged, const game::Game& g) {
     if (!recording_ || !judged.ran)
         return;
     const long long now = clock_.SteadyMs();
+    SettleSuspect(judged, now);
     const auto seq = static_cast<std::int32_t>(current_.hits.size() + current_.misses.size());
     if (judged.hits == 0) {
         // The oldest value of each active column: what the player was most likely reading.
@@ -131,6 +175,7 @@ void Recorder::AnswerJudged(const game::Judged& judged, const game::Game& g) {
         current_.hits.push_back(
             {*value, static_cast<std::int8_t>(judged.Copies().size()),
              readingMs > kLongestReadingMs ? kUntimed : static_cast<std::int32_t>(readingMs), seq});
+        NoteSuspect(judged, g, now);
     }
     lastJudgedMs_ = now;
 }
@@ -139,6 +184,7 @@ void Recorder::GameEnded(game::GameEnd how, const game::Game& g) {
     if (!recording_)
         return;
     recording_ = false;
+    suspect_.reset();
     SettleMisses(std::nullopt, 0, 0);
     current_.endedAt = clock_.CalendarSeconds();
     current_.end = how;

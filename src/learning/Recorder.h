@@ -20,7 +20,11 @@ namespace learning {
 // miss was typed meant that value (a run of misses before the hit, each within the window of the
 // next answer, all meant it). A miss that no such hit follows meant the oldest value of the
 // active columns when they all show the same one; with different oldest values it is charged to
-// none, since any of them could have been meant. It keeps no board of its own: only when
+// none, since any of them could have been meant. A hit followed as the next answer within
+// kRetryWindowMs by a hit of a value that was then the oldest of a column and older than every
+// copy the first hit took was that older value read wrongly: it is recorded as a miss charged to
+// the older value (the game scored it as a hit, and that stays). It keeps no
+// board of its own: only when
 // each value on the board arrived, by its serial number; everything else it reads from the
 // rules' outcomes and the game they pass. A finished game goes to OnGameRecorded.
 class Recorder : public game::GameObserver {
@@ -55,6 +59,12 @@ class Recorder : public game::GameObserver {
     // since `shownSince`) to it, the others by their oldest values.
     void SettleMisses(std::optional<game::Value> value, long long shownSince, long long nowMs);
 
+    // Records the hit just judged as a possible misreading of an older value, when it was one.
+    void NoteSuspect(const game::Judged& judged, const game::Game& g, long long nowMs);
+    // Turns the suspect hit into a miss of the older value when this hit of `value`, with
+    // `copies` taken, retried it.
+    void SettleSuspect(const game::Judged& judged, long long nowMs);
+
     struct Pending {
         std::size_t index;  // in current_.misses
         long long atMs;
@@ -67,6 +77,15 @@ class Recorder : public game::GameObserver {
     long long lastJudgedMs_ = 0;           // the previous judged answer, or the game's start
     std::vector<Pending> pending_;         // misses since the last hit, not charged yet
     std::optional<long long> pausedAtMs_;  // while the game is paused
+    // The latest answer, when it was a hit that took a copy below an older value.
+    struct Suspect {
+        std::size_t hit;  // in current_.hits
+        long long atMs;
+        Miss asMiss;  // what it becomes when it was a misreading; `meant` is set then
+        // The oldest copies of the columns then that had come before the copy it took.
+        std::array<std::optional<std::uint32_t>, game::kColumns> olderSerials{};
+    };
+    std::optional<Suspect> suspect_;
 };
 
 }  // namespace learning

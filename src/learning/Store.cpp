@@ -65,6 +65,11 @@ std::int64_t LocalDay(long long seconds) {
     return era * 146097 + dayOfEra - 719468;
 }
 
+// The local day of a game `g`, in days since 1970-01-01.
+#define LOCAL_DAY                                                                            \
+    "CAST(julianday(g.started_at, 'unixepoch', 'localtime', 'start of day') - 2440587.5 AS " \
+    "INTEGER)"
+
 // One day's sums as they are added up, game by game.
 struct DayRows {
     DaySums sums;
@@ -255,16 +260,20 @@ bool Store::LoadFigures(Summary& summary, const MasteryTarget& target) {
         return false;
 
     // Each value's latest hits and latest misses.
+    // With the local day of each one's game.
     Statement recentHits(db_.Handle(),
-                         "SELECT game_id, coalesce(seq, -1), id, reading_ms FROM hits "
-                         "WHERE value = ?1 ORDER BY game_id DESC, seq DESC, id DESC LIMIT ?2");
+                         "SELECT h.game_id, coalesce(h.seq, -1), h.id, h.reading_ms, " LOCAL_DAY
+                         " FROM hits AS h JOIN games AS g ON g.id = h.game_id WHERE h.value = ?1 "
+                         "ORDER BY h.game_id DESC, h.seq DESC, h.id DESC LIMIT ?2");
     Statement recentMisses(db_.Handle(),
-                           "SELECT game_id, coalesce(seq, -1), id, typed FROM misses "
-                           "WHERE meant = ?1 ORDER BY game_id DESC, seq DESC, id DESC "
+                           "SELECT m.game_id, coalesce(m.seq, -1), m.id, m.typed, " LOCAL_DAY
+                           " FROM misses AS m JOIN games AS g ON g.id = m.game_id "
+                           "WHERE m.meant = ?1 ORDER BY m.game_id DESC, m.seq DESC, m.id DESC "
                            "LIMIT ?2");
     if (!recentHits.Ok() || !recentMisses.Ok())
         return false;
     std::vector<Attempt> hits, misses;
+    std::array<std::vector<ValueDay>, game::Value::kCount> valueDays;
     for (int value = 0; value < game::Value::kCount; ++value) {
         hits.clear();
         misses.clear();
@@ -273,7 +282,7 @@ bool Store::LoadFigures(Summary& summary, const MasteryTarget& target) {
             hits.push_back(
                 {recentHits.Int(0), recentHits.Int(1), recentHits.Int(2), true,
                  recentHits.IsNull(3) ? kUntimed : static_cast<std::int32_t>(recentHits.Int(3)),
-                 std::nullopt});
+                 std::nullopt, recentHits.Int(4)});
         }
         const bool hitsRead = recentHits.Done();
         recentHits.Reset();
@@ -282,7 +291,8 @@ bool Store::LoadFigures(Summary& summary, const MasteryTarget& target) {
         recentMisses.Bind(1, value).Bind(2, kConfusionAttempts);
         while (recentMisses.Next()) {
             misses.push_back({recentMisses.Int(0), recentMisses.Int(1), recentMisses.Int(2), false,
-                              kUntimed, AnswerFromTypedColumn(recentMisses.Int(3)).Named()});
+                              kUntimed, AnswerFromTypedColumn(recentMisses.Int(3)).Named(),
+                              recentMisses.Int(4)});
         }
         const bool missesRead = recentMisses.Done();
         recentMisses.Reset();
@@ -293,8 +303,12 @@ bool Store::LoadFigures(Summary& summary, const MasteryTarget& target) {
         figures = FiguresOf(game::ValueAt(value), hits, misses, target, summary.confusions);
         figures.allHits = counts[v].first;
         figures.allMisses = counts[v].second;
+        valueDays[v] = DaysOf(hits, misses);
     }
     RankConfusions(summary.confusions);
+    summary.dueToday = DueForReview(valueDays, today, target);
+    summary.allMastered =
+        !summary.days.empty() && AllMastered(summary.values, summary.days.back().day);
 
     // Games in which the player answered nothing (a Start pressed twice) say nothing.
     Statement games(db_.Handle(),
@@ -326,10 +340,10 @@ bool Store::LoadDays(long long dataVersion) {
     }
     Statement days(
         db_.Handle(),
-        "SELECT CAST(julianday(started_at, 'unixepoch', 'localtime', 'start of day') "
-        "- 2440587.5 AS INTEGER) AS day, count(*), coalesce(sum(value_mean_ms), 0), "
+        "SELECT " LOCAL_DAY
+        " AS day, count(*), coalesce(sum(value_mean_ms), 0), "
         "count(value_mean_ms), sum(answers), sum(hits), sum(play_ms), max(id), sum(practice) "
-        "FROM games WHERE answers > 0 AND id > ?1 GROUP BY day");
+        "FROM games AS g WHERE answers > 0 AND id > ?1 GROUP BY day");
     if (!days.Ok())
         return false;
     days.Bind(1, cache.lastGameId);

@@ -13,10 +13,14 @@ namespace learning {
 // Each value is judged on its most recent attempts (hits and the misses charged to it), so that
 // improvement shows; all-time counts stay in the database and the CSV export.
 constexpr int kRecentAttempts = 50;
-// Confusions are counted over a longer stretch of each value's attempts, for evidence.
+// Mastery is judged attempt by attempt over this many of each value's latest attempts, so that
+// once reached it holds until clear evidence; confusions are counted over the recent ones.
 constexpr int kConfusionAttempts = 200;
 // A confusion is listed from this many misses on; fewer may be slips.
 constexpr int kMinConfusionMisses = 3;
+// One-bit slips and other random errors read a value as any one other value about this often;
+// a confusion is listed only when its evidence says it happens more often than that.
+constexpr double kSlipRate = 0.01;
 // Below this many timed hits a value's median says too little to show.
 constexpr int kMinSamples = 5;
 // The chart shows this many of the latest games, and this many days of reading time.
@@ -68,6 +72,9 @@ struct ValueFigures {
     // Over the last 2 * kTrendHits timed hits.
     Trend trend = Trend::Unknown;
     std::int32_t trendMs = 0;  // the later median minus the earlier; below zero is faster
+    // The first of the local days, up to its latest, that all ended with it mastered; -1 when it
+    // is not mastered.
+    std::int64_t masteredSince = -1;
 
     bool Enough() const { return samples >= kMinSamples; }
     // Share of the recent attempts that hit, 0 to 1; 0 without attempts.
@@ -150,6 +157,10 @@ struct Summary {
     // The value to practise next: the furthest from mastery; none when all are mastered or
     // unknown.
     std::optional<game::Value> next;
+    // Every value mastered, and all of them were already on a day before the latest day played.
+    bool allMastered = false;
+    // The values due for review today (see DueForReview), from their latest attempts.
+    std::array<bool, game::Value::kCount> dueToday{};
     bool operator==(const Summary&) const = default;
 };
 

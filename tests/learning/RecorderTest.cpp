@@ -93,6 +93,20 @@ class Rig {
     std::vector<GameRecord> games;
 };
 
+// Plays each case as one game and compares what the recorder handed over.
+void PlayEach(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.Start();
+        rig.Play(c.steps);
+        rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
+        ASSERT_EQ(rig.games.size(), 1u);
+        EXPECT_EQ(rig.games[0].hits, c.hits);
+        EXPECT_EQ(rig.games[0].misses, c.misses);
+    }
+}
+
 TEST(Recorder, ReadingTimesAndMisses) {
     constexpr std::int32_t kUntimed = learning::kUntimed;
     const std::vector<Case> cases{
@@ -171,16 +185,39 @@ TEST(Recorder, ReadingTimesAndMisses) {
          {{V(7), 1, 100, 1}},
          {{Typed(11), {V(4), kNone, kNone}, V(4), 0}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rig rig;
-        rig.Start();
-        rig.Play(c.steps);
-        rig.recorder.GameEnded(game::GameEnd::Over, rig.g);
-        ASSERT_EQ(rig.games.size(), 1u);
-        EXPECT_EQ(rig.games[0].hits, c.hits);
-        EXPECT_EQ(rig.games[0].misses, c.misses);
-    }
+    PlayEach(cases);
+}
+
+TEST(Recorder, AHitBelowAnOlderValueRetriedAtOnceIsThatValueMisread) {
+    const std::vector<Case> cases{
+        {"1101 read as the B below it, then read right",
+         {Add(0, 0, 13), Add(1500, 0, 11), Judge(2000, Typed(11)), Judge(2600, Typed(13))},
+         {{V(13), 1, 600, 1}},
+         {{Typed(11), {V(13), kNone, kNone}, V(13), 0}}},
+        {"read in the order they came, both are hits",
+         {Add(0, 0, 13), Add(1500, 0, 11), Judge(2000, Typed(13)), Judge(2600, Typed(11))},
+         {{V(13), 1, 2000, 0}, {V(11), 1, 600, 1}},
+         {}},
+        {"the older value answered after the window",
+         {Add(0, 0, 13), Add(1500, 0, 11), Judge(2000, Typed(11)), Judge(5001, Typed(13))},
+         {{V(11), 1, 500, 0}, {V(13), 1, 3001, 1}},
+         {}},
+        {"another answer between them",
+         {Add(0, 0, 13), Add(1500, 0, 11), Judge(2000, Typed(11)), Judge(2300, Typed(2)),
+          Judge(2600, Typed(13))},
+         {{V(11), 1, 500, 0}, {V(13), 1, 300, 2}},
+         {{Typed(2), {V(13), kNone, kNone}, V(13), 1}}},
+        {"the older value in another column",
+         {Add(0, 1, 13), Add(1500, 0, 11), Judge(2000, Typed(11), 2), Judge(2600, Typed(13), 2)},
+         {{V(13), 1, 600, 1}},
+         {{Typed(11), {kNone, V(13), kNone}, V(13), 0}}},
+        {"a value that came after it is not the older one",
+         {Add(0, 0, 13), Add(1500, 0, 11), Add(1600, 1, 6), Judge(2000, Typed(11), 2),
+          Judge(2600, Typed(6), 2)},
+         {{V(11), 1, 500, 0}, {V(6), 1, 600, 1}},
+         {}},
+    };
+    PlayEach(cases);
 }
 
 TEST(Recorder, GameEndHandsOverTheGameWithWhatWasLeft) {

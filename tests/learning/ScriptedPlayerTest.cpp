@@ -318,4 +318,52 @@ TEST_F(ScriptedPlayerTest, AValueReadFasterShowsAFallingTrendAndTheOthersASteady
     }
 }
 
+TEST_F(ScriptedPlayerTest, AConfusionWithItsPartnerOnTheBoardIsListedAtItsRate) {
+    // 1101 is read as B a fifth of the time, and practice brings B right after 1101, so a B on
+    // the board often takes the answer; the player then reads 1101 again and types it right.
+    Habits habits;
+    habits.readMs.fill(1200);
+    habits.slips = {{13, 11, 0.20}};
+    game::Drill::Weights weights{};
+    weights.fill(10);
+    weights[13] = 60;
+    game::Drill drill(weights);
+    drill.SetPartner(V(13), V(11));
+    ScriptedPlayer player(store_);
+    for (int game = 0; game < 6; ++game) player.PlayGame(habits, 1.0, drill);
+
+    Summary summary;
+    ASSERT_TRUE(store_.Load(summary));
+    const auto listed = std::find_if(summary.confusions.begin(), summary.confusions.end(),
+                                     [](const Confusion& c) { return c.intended == V(13); });
+    ASSERT_NE(listed, summary.confusions.end());
+    EXPECT_EQ(listed->typed, V(11));
+    EXPECT_EQ(listed->attempts, kRecentAttempts);
+    const double truth = 1 - player.truth.Accuracy(13, kRecentAttempts);
+    EXPECT_NEAR(listed->Rate(), truth, 0.021) << "what the player did over the same attempts";
+    EXPECT_NEAR(listed->Rate(), 0.20, 0.08);
+}
+
+TEST_F(ScriptedPlayerTest, AQuickAccuratePlayerIsShownAllMasteredOnEveryLaterEvening) {
+    // Every value read in 600 ms and 97% right: a slip to the value one bit away 3% of the time.
+    // Two games a day, each on a day of its own.
+    Habits habits;
+    habits.readMs.fill(600);
+    for (int v = 0; v < game::Value::kCount; ++v) habits.slips.push_back({v, v ^ 1, 0.03});
+    ScriptedPlayer player(store_);
+    std::vector<bool> evenings;
+    for (int day = 0; day < 12; ++day) {
+        player.PlayGame(habits, 1.0);
+        player.PlayGame(habits, 1.0);
+        Summary summary;
+        ASSERT_TRUE(store_.Load(summary));
+        evenings.push_back(summary.allMastered);
+    }
+    const auto first = std::find(evenings.begin(), evenings.end(), true);
+    ASSERT_NE(first, evenings.end()) << "never shown all mastered";
+    EXPECT_LE(first - evenings.begin(), 5) << "shown all mastered too late";
+    EXPECT_TRUE(std::all_of(first, evenings.end(), [](bool all) { return all; }))
+        << ::testing::PrintToString(evenings);
+}
+
 }  // namespace

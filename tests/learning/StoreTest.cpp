@@ -194,7 +194,9 @@ TEST_F(StoreTest, FiguresAreOverEachValuesLatestAttemptsInTheOrderAnswered) {
     EXPECT_EQ(nine.hits, kRecentAttempts - 5) << "the old game's misses are left out";
     EXPECT_EQ(nine.samples, 40) << "hits without a time have no time";
     EXPECT_EQ(nine.medianMs, 301) << "the older slow hits are left out";
-    EXPECT_EQ(nine.mastery, Mastery::Weak) << "5 misses in its last 30 attempts: 83 %";
+    EXPECT_EQ(nine.mastery, Mastery::Mastered)
+        << "reached by the latest game's first 30 attempts; 5 misses in 50 since are no clear "
+           "evidence that it was lost";
     EXPECT_EQ(nine.allHits, 145);
     EXPECT_EQ(nine.allMisses, 25);
     EXPECT_EQ(summary.values[13].mastery, Mastery::Weak);
@@ -203,7 +205,8 @@ TEST_F(StoreTest, FiguresAreOverEachValuesLatestAttemptsInTheOrderAnswered) {
     EXPECT_FALSE(summary.values[2].Enough());
     EXPECT_EQ(summary.next, V(13)) << "the weaker of the two weak values";
     EXPECT_EQ(summary.confusions,
-              (std::vector<Confusion>{{V(13), V(11), 10, 30}, {V(9), V(11), 25, 170}}));
+              (std::vector<Confusion>{{V(13), V(11), 10, 30}, {V(9), V(11), 5, 50}}))
+        << "counted over each value's latest 50 attempts";
 }
 
 // A database as the first layout left it: two games, one of which read every value, with a

@@ -331,4 +331,22 @@ TEST_F(StatisticsWindowTest, ExportNeitherSniffsTheDatabaseNorReplacesAValuesFil
     sqlite3_close(db);
 }
 
+TEST(StatisticsStanding, SaysWhatIsMasteredWhatIsDueAndWhatPracticeBringsMost) {
+    Summary summary;
+    // {median, timed hits, attempts, hits, mastery}
+    for (ValueFigures& figures : summary.values) figures = {600, 30, 30, 30, Mastery::Mastered};
+    EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
+              "Mastered: 16 of 16, to be confirmed on another day");
+    summary.allMastered = true;
+    summary.dueToday[6] = true;
+    EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
+              "All 16 values mastered.\nDue for review today: 0110");
+    summary.allMastered = false;
+    summary.values[11] = {900, 30, 30, 29, Mastery::Learning};
+    summary.values[13] = {1300, 20, 30, 20, Mastery::Weak};
+    EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
+              "Mastered: 14 of 16; still to master: 1011, 1101\nDue for review today: "
+              "0110\nPractice brings most: 1101, 1011");
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "learning/PracticePlan.h"
 #include "platform/qt/SecondaryWindows.h"
 #include "platform/qt/WindowPlacement.h"
 
@@ -31,6 +32,9 @@ QLabel* PlainLabel(QWidget* parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// How many of the values practice weighs most the window names.
+constexpr std::size_t kPlanShown = 3;
 
 // How long after being shown without the keyboard an activation still counts as the platform's,
 // not the player's.
@@ -99,6 +103,7 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
       dayBars_(new DayBars),
       today_(PlainLabel(this)),
       next_(PlainLabel(this)),
+      standing_(PlainLabel(this)),
       targetMs_(new QSpinBox),
       targetAccuracy_(new QSpinBox),
       confusions_(PlainLabel(this)),
@@ -113,11 +118,13 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     problem_->setWordWrap(true);
     notice_->setWordWrap(true);
     next_->setWordWrap(true);
+    standing_->setWordWrap(true);
 
     auto* gridBox = new QGroupBox(tr("Per value, over its last %1 attempts").arg(kRecentAttempts));
     auto* gridLayout = new QVBoxLayout(gridBox);
     gridLayout->addWidget(grid_);
     gridLayout->addWidget(next_);
+    gridLayout->addWidget(standing_);
     // The mastery target: a median at most this long and an accuracy at least this high over a
     // value's last attempts.
     targetMs_->setRange(100, 5000);
@@ -253,6 +260,7 @@ void StatisticsWindow::Refresh() {
     chart_->SetGames(summary.recentGames);
     reading_->SetDays(summary.days);
     next_->setText(DescribeNext(summary));
+    standing_->setText(DescribeStanding(summary, target_));
 
     QStringList lines;
     for (const Confusion& confusion : summary.confusions) lines << Describe(confusion);
@@ -339,6 +347,55 @@ QString StatisticsWindow::DescribeNext(const Summary& summary) {
     else
         parts << tr("%1% right").arg(qRound(figures.Accuracy() * 100));
     return tr("Next: %1").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString StatisticsWindow::DescribeStanding(const Summary& summary, const MasteryTarget& target) {
+    auto binaries = [](const std::vector<game::Value>& values) {
+        QStringList names;
+        for (const game::Value value : values) names << QString::fromStdString(value.Binary());
+        return names.join(QStringLiteral(", "));
+    };
+    std::vector<game::Value> left, due;
+    for (int number = 0; number < game::Value::kCount; ++number) {
+        const auto v = static_cast<std::size_t>(number);
+        if (summary.values[v].mastery != Mastery::Mastered)
+            left.push_back(game::ValueAt(number));
+        if (summary.dueToday[v])
+            due.push_back(game::ValueAt(number));
+    }
+    QStringList lines;
+    const int mastered = game::Value::kCount - static_cast<int>(left.size());
+    if (summary.allMastered)
+        lines << tr("All %1 values mastered.").arg(game::Value::kCount);
+    else if (left.empty())
+        lines << tr("Mastered: %1 of %2, to be confirmed on another day")
+                     .arg(mastered)
+                     .arg(game::Value::kCount);
+    else
+        lines << tr("Mastered: %1 of %2; still to master: %3")
+                     .arg(mastered)
+                     .arg(game::Value::kCount)
+                     .arg(binaries(left));
+    if (!due.empty())
+        lines << tr("Due for review today: %1").arg(binaries(due));
+    // The values practice weighs most, heaviest first, while any weighs more than the others.
+    const game::Drill drill = PracticeDrill(summary, target);
+    std::vector<game::Value> plan;
+    for (int number = 0; number < game::Value::kCount; ++number)
+        plan.push_back(game::ValueAt(number));
+    std::stable_sort(plan.begin(), plan.end(), [&drill](game::Value a, game::Value b) {
+        return drill.WeightOf(a) > drill.WeightOf(b);
+    });
+    const std::uint32_t lightest = drill.WeightOf(plan.back());
+    std::vector<game::Value> next;
+    for (const game::Value value : plan) {
+        if (next.size() == kPlanShown || drill.WeightOf(value) <= lightest)
+            break;
+        next.push_back(value);
+    }
+    if (!next.empty())
+        lines << tr("Practice brings most: %1").arg(binaries(next));
+    return lines.join('\n');
 }
 
 QString StatisticsWindow::Describe(const StoreError& error) {

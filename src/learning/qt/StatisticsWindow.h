@@ -41,6 +41,9 @@ class StatisticsWindow : public QWidget {
     static QString Describe(const Confusion& confusion);
     // "Next: 1101, 1202 ms, 28% read as B"; empty without a value to practise.
     static QString DescribeNext(const Summary& summary);
+    // Where the player stands: how many values are mastered and which are left (or that all
+    // are), those due for review today, and the values practice brings most now; one line each.
+    static QString DescribeStanding(const Summary& summary, const MasteryTarget& target);
     // What failed in the store, and why; empty when nothing did.
     static QString Describe(const StoreError& error);
     // How many finished games are not saved yet, and why; empty when none waits.
@@ -55,6 +58,7 @@ class StatisticsWindow : public QWidget {
     DayBars* GamesPerDay() const { return dayBars_; }
     QLabel* TodayLabel() const { return today_; }
     QLabel* NextLabel() const { return next_; }
+    QLabel* StandingLabel() const { return standing_; }
     QLabel* NoticeLabel() const { return notice_; }
     // The mastery target, changed by the player for as long as the window is open.
     QSpinBox* TargetMsBox() const { return targetMs_; }
@@ -94,6 +98,7 @@ class StatisticsWindow : public QWidget {
     DayBars* dayBars_;
     QLabel* today_;
     QLabel* next_;
+    QLabel* standing_;
     QSpinBox* targetMs_;
     QSpinBox* targetAccuracy_;
     MasteryTarget target_;
