@@ -40,6 +40,10 @@ class Drill {
     void SetPartner(Value value, std::optional<Value> partner);
     std::optional<Value> PartnerOf(Value value) const;
     std::uint32_t WeightOf(Value value) const;
+    // The interval a practice game's speed stages are scaled to, in ms (the game's own start at
+    // BaseInterval); none keeps the game's own intervals.
+    void SetPace(std::optional<std::int32_t> intervalMs) { pace_ = intervalMs; }
+    std::optional<std::int32_t> Pace() const { return pace_; }
 
     // The next value: a partner due now, else a missed value due now (the longest due first),
     // else one drawn by weight with one call of random.Below, or a few while what it draws is a
@@ -67,6 +71,7 @@ class Drill {
     std::optional<Value> partnerDue_;                  // drawn next
     std::array<std::int32_t, Value::kCount> dueAt_{};  // the draw a missed value is due at
     std::array<std::int32_t, Value::kCount> gap_{};    // the gap it waited last
+    std::optional<std::int32_t> pace_;
 };
 
 }  // namespace game
