@@ -39,6 +39,9 @@ class Drill {
     // `partner` follows `value` when `value` is drawn; none to stop that.
     void SetPartner(Value value, std::optional<Value> partner);
     std::optional<Value> PartnerOf(Value value) const;
+    // Keeps `a` and `b` off the board together, as partners are, without making either the
+    // other's partner.
+    void KeepApart(Value a, Value b);
     std::uint32_t WeightOf(Value value) const;
     // The interval a practice game's speed stages are scaled to, in ms (the game's own start at
     // BaseInterval); none keeps the game's own intervals.
@@ -67,6 +70,7 @@ class Drill {
 
     Weights cumulative_{};                              // running sums of the weights, for the draw
     std::array<std::int8_t, Value::kCount> partner_{};  // -1: none
+    std::array<std::uint16_t, Value::kCount> apart_{};  // bit v: kept apart from value v
     std::int32_t draws_ = 0;
     std::optional<Value> partnerDue_;                  // drawn next
     std::array<std::int32_t, Value::kCount> dueAt_{};  // the draw a missed value is due at

@@ -52,6 +52,7 @@ game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target,
         const auto v = static_cast<std::size_t>(confusion.intended.Number());
         if (!std::exchange(partnered[v], true))
             drill.SetPartner(confusion.intended, confusion.typed);
+        drill.KeepApart(confusion.intended, confusion.typed);
     }
     return drill;
 }

@@ -53,6 +53,16 @@ TEST(PracticePlan, PartnerIsTheValueMostOftenReadInstead) {
     EXPECT_EQ(drill.PartnerOf(V(13)), V(11));
     EXPECT_EQ(drill.PartnerOf(V(6)), V(9));
     EXPECT_EQ(drill.PartnerOf(V(11)), kNone) << "a confusion goes one way";
+
+    // 1101 is read as 9 too: 9 never joins a board that holds 1101, nor 1101 one that holds 9.
+    game::Drill apart = drill;
+    game::Random random;
+    game::Drill::OnBoard with13{}, with9{};
+    with13[13] = with9[9] = true;
+    for (int i = 0; i < 1'000; ++i) {
+        ASSERT_NE(apart.Next(random, with13), V(9));
+        ASSERT_NE(apart.Next(random, with9), V(13));
+    }
 }
 
 }  // namespace
