@@ -8,6 +8,7 @@
 #include "game/Rules.h"
 #include "learning/PracticePlan.h"
 #include "learning/Recorder.h"
+#include "learning/Review.h"
 #include "learning/Store.h"
 #include "platform/VirtualClock.h"
 
@@ -44,7 +45,10 @@ class Course {
            std::uint64_t seed)
         : learner_(std::move(learner)), mode_(mode), plan_(plan), store_(path, clock_) {
         random_.Seed(seed);
-        recorder_.OnGameRecorded = [this](learning::GameRecord&& game) { store_.Save(game); };
+        recorder_.OnGameRecorded = [this](learning::GameRecord&& game) {
+            store_.Save(game);
+            Count(game);
+        };
     }
 
     CourseResult Run() {
@@ -60,6 +64,7 @@ class Course {
                 clock_.Advance(kBetweenGamesMs);
             }
             Evening();
+            EndDay();
             learner_.Night();
         }
         if (!result_.mastered) {
@@ -78,6 +83,32 @@ class Course {
 
     void To(long long ms) { clock_.Advance(ms - clock_.NowMs()); }
 
+    // Each value's attempts of the day, as the statistics count them: its hits, and the misses
+    // charged to it.
+    void Count(const learning::GameRecord& game) {
+        for (const learning::Hit& hit : game.hits) {
+            Today& today = today_[static_cast<std::size_t>(hit.value.Number())];
+            ++today.attempts;
+            ++today.hits;
+            if (hit.Timed())
+                today.times.push_back(hit.readingMs);
+        }
+        for (const learning::Miss& miss : game.misses) {
+            if (miss.meant)
+                ++today_[static_cast<std::size_t>(miss.meant->Number())].attempts;
+        }
+    }
+
+    void EndDay() {
+        for (std::size_t v = 0; v < today_.size(); ++v) {
+            Today& today = today_[v];
+            if (today.attempts > 0)
+                days_[v].push_back(
+                    {day_, today.attempts, today.hits, learning::MedianOf(today.times)});
+            today = {};
+        }
+    }
+
     std::optional<game::Drill> DrillFor(bool practice) {
         if (!practice)
             return std::nullopt;
@@ -90,7 +121,8 @@ class Course {
         }
         learning::Summary summary;
         store_.Load(summary, plan_.target);
-        return learning::PracticeDrill(summary, plan_.target);
+        return learning::PracticeDrill(summary, plan_.target,
+                                       learning::DueForReview(days_, day_, plan_.target));
     }
 
     void PlayGame(bool practice) {
@@ -208,6 +240,13 @@ class Course {
     long long day_ = 0;
     long long gameStartMs_ = 0;
     CourseResult result_;
+    struct Today {
+        std::int32_t attempts = 0;
+        std::int32_t hits = 0;
+        std::vector<std::int32_t> times;
+    };
+    std::array<Today, kValues> today_{};
+    std::array<std::vector<learning::ValueDay>, kValues> days_;
 };
 
 }  // namespace

@@ -33,6 +33,11 @@ void Drill::SetPartner(Value value, std::optional<Value> partner) {
         partner && !own ? static_cast<std::int8_t>(partner->Number()) : std::int8_t{-1};
 }
 
+void Drill::KeepApart(Value a, Value b) {
+    apart_[static_cast<std::size_t>(a.Number())] |= static_cast<std::uint16_t>(1u << b.Number());
+    apart_[static_cast<std::size_t>(b.Number())] |= static_cast<std::uint16_t>(1u << a.Number());
+}
+
 std::optional<Value> Drill::PartnerOf(Value value) const {
     return Value::From(partner_[static_cast<std::size_t>(value.Number())]);
 }
@@ -47,7 +52,9 @@ bool Drill::PartnerOnBoard(Value value, const OnBoard& onBoard) const {
         partner && onBoard[static_cast<std::size_t>(partner->Number())])
         return true;
     for (int v = 0; v < Value::kCount; ++v) {
-        if (onBoard[static_cast<std::size_t>(v)] && PartnerOf(ValueAt(v)) == value)
+        if (onBoard[static_cast<std::size_t>(v)] &&
+            (PartnerOf(ValueAt(v)) == value ||
+             (apart_[static_cast<std::size_t>(value.Number())] >> v & 1u) != 0))
             return true;
     }
     return false;

@@ -39,7 +39,14 @@ class Drill {
     // `partner` follows `value` when `value` is drawn; none to stop that.
     void SetPartner(Value value, std::optional<Value> partner);
     std::optional<Value> PartnerOf(Value value) const;
+    // Keeps `a` and `b` off the board together, as partners are, without making either the
+    // other's partner.
+    void KeepApart(Value a, Value b);
     std::uint32_t WeightOf(Value value) const;
+    // The interval a practice game's speed stages are scaled to, in ms (the game's own start at
+    // BaseInterval); none keeps the game's own intervals.
+    void SetPace(std::optional<std::int32_t> intervalMs) { pace_ = intervalMs; }
+    std::optional<std::int32_t> Pace() const { return pace_; }
 
     // The next value: a partner due now, else a missed value due now (the longest due first),
     // else one drawn by weight with one call of random.Below, or a few while what it draws is a
@@ -63,10 +70,12 @@ class Drill {
 
     Weights cumulative_{};                              // running sums of the weights, for the draw
     std::array<std::int8_t, Value::kCount> partner_{};  // -1: none
+    std::array<std::uint16_t, Value::kCount> apart_{};  // bit v: kept apart from value v
     std::int32_t draws_ = 0;
     std::optional<Value> partnerDue_;                  // drawn next
     std::array<std::int32_t, Value::kCount> dueAt_{};  // the draw a missed value is due at
     std::array<std::int32_t, Value::kCount> gap_{};    // the gap it waited last
+    std::optional<std::int32_t> pace_;
 };
 
 }  // namespace game

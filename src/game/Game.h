@@ -20,6 +20,8 @@ constexpr std::int32_t kTicksPerLevel = 80;
 constexpr std::int32_t kTicksPerStage = 20;
 // Levels, and so columns.
 constexpr int kColumns = 3;
+// The shortest interval of a game: level 3's last speed stage.
+constexpr std::int32_t kFastestInterval = BaseInterval - 3 * SpeedStep * kColumns;
 
 // What the face shows.
 enum class Face {
@@ -59,8 +61,9 @@ struct Game {
     ScoreMark Mark = ScoreMark::Unjudged;
     std::optional<EndMessage> Ended;  // set at game over, until the next Start
     std::uint32_t NextSerial = 1;     // the serial the next value added gets
-    // Set for practice games: the drill draws the values and learns from the misses, and the
-    // score never becomes the high score. Start keeps it, as it keeps the chain option.
+    // Set for practice games: the drill draws the values and learns from the misses, its pace
+    // scales the intervals, and the score never becomes the high score. Start keeps it, as it
+    // keeps the chain option.
     std::optional<Drill> Practice;
 
     // Whether column `k` (0 to 2) takes values at the current level.

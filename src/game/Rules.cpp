@@ -16,6 +16,21 @@ EndMessage EndMessageFor(std::int32_t level, std::int32_t tickCount) {
     return {std::clamp(level, 1, 3), std::clamp(tickCount / kTicksPerStage, 0, 3)};
 }
 
+namespace {
+
+// The interval of speed stage `stage` (0 to 3) at the game's level. A practice game with a pace
+// runs the same stages scaled to it, held within the game's range of intervals.
+std::int32_t StageInterval(const Game& g, std::int32_t stage) {
+    const std::int32_t interval = BaseInterval - stage * SpeedStep * g.Level;
+    const std::optional<std::int32_t> pace = g.Practice ? g.Practice->Pace() : std::nullopt;
+    if (!pace)
+        return interval;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{interval} * *pace / BaseInterval, kFastestInterval, BaseInterval));
+}
+
+}  // namespace
+
 Started Start(Game& g) {
     const Started started{g.Running};
     g.CurrentFace = Face::Happy;
@@ -28,8 +43,10 @@ Started Start(Game& g) {
     g.Level = 1;
     g.Running = true;
     g.Paused = false;
-    if (g.Practice)
+    if (g.Practice) {
         g.Practice->Restart();
+        g.Interval = StageInterval(g, 0);
+    }
     return started;
 }
 
@@ -52,7 +69,7 @@ namespace {
 void ApplySpeedStage(Game& g) {
     const std::int32_t stage = g.TickCount / kTicksPerStage;  // 1 to 3 for ticks 20 to 79
     if (stage >= 1 && stage <= 3)
-        g.Interval = BaseInterval - stage * SpeedStep * g.Level;
+        g.Interval = StageInterval(g, stage);
 }
 
 // At level 3 the tick count is not reset, so every tick past the 80th comes here again: the level
@@ -62,7 +79,7 @@ bool LevelUp(Game& g) {
     const std::int32_t before = g.Level;
     if (g.Level < 3) {
         g.TickCount = 0;
-        g.Interval = BaseInterval;
+        g.Interval = StageInterval(g, 0);
     }
     g.Level = std::min(g.Level + 1, 3);
     if (g.Score <= 0)

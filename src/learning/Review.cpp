@@ -20,6 +20,8 @@ ReviewState ReviewOf(std::span<const ValueDay> oldestFirst, const MasteryTarget&
             state.gapDays = kFirstReviewGapDays;
         } else if (day.day >= state.DueDay()) {
             state.gapDays = std::min(state.gapDays * 2, kLongestReviewGapDays);
+        } else {
+            continue;  // practised before its review was due: the review stays where it was
         }
         state.lastDay = day.day;
     }

@@ -29,7 +29,7 @@ struct ValueDay {
 // Where a value stands in its reviews.
 struct ReviewState {
     bool held = false;         // some day it held: right and quick enough against the target
-    std::int64_t lastDay = 0;  // the last day that counted
+    std::int64_t lastDay = 0;  // the day the gap runs from
     std::int32_t gapDays = 0;  // the wait after lastDay; 0 until it held
     // The day it is due again; meaningless until it held.
     std::int64_t DueDay() const { return lastDay + gapDays; }
@@ -40,8 +40,9 @@ struct ReviewState {
 // A value's reviews from its days, oldest first. A day with at least kReviewMinAttempts attempts
 // holds when its accuracy meets the target's (and its median the target's, when known). The
 // first day that holds sets the gap to kFirstReviewGapDays; a day that holds when the value was
-// due doubles it (up to kLongestReviewGapDays); one that holds before then keeps it, as crammed
-// repetitions add little; a day that does not hold brings the value back the next day.
+// due doubles it (up to kLongestReviewGapDays); one that holds before then changes nothing, as
+// crammed repetitions add little, so that a value played every day still has its reviews spaced
+// out; a day that does not hold brings the value back the next day.
 ReviewState ReviewOf(std::span<const ValueDay> oldestFirst, const MasteryTarget& target);
 
 // Which values are due for review on `today`, from each value's days, oldest first.

@@ -250,3 +250,54 @@ TEST(PracticeGame, StartKeepsThePlanAndForgetsTheMisses) {
 }
 
 }  // namespace
+
+namespace pace {
+
+// The intervals a practice game with a drill at `pace` ticks at: at the start, in each of level
+// 1's four speed stages, after the level-up, and in level 3's last stage.
+std::vector<std::int32_t> Intervals(std::optional<std::int32_t> pace) {
+    Game g;
+    g.Practice = Drill(OneHeavy(0, 1));
+    g.Practice->SetPace(pace);
+    game::Start(g);
+    game::Random random = Seeded(1);
+    std::vector<std::int32_t> seen{g.Interval};
+    for (int tick = 1; tick <= 3 * game::kTicksPerLevel; ++tick) {
+        // The player keeps the board empty.
+        for (game::Column& column : g.Columns) column.Clear();
+        game::Tick(g, random);
+        if (tick % game::kTicksPerStage == 0 && tick <= 2 * game::kTicksPerLevel)
+            seen.push_back(g.Interval);
+    }
+    seen.push_back(g.Interval);
+    return seen;
+}
+
+}  // namespace pace
+
+// A practice game runs the game's own speed stages, scaled to its drill's pace and held within
+// the game's own range of intervals.
+TEST(PracticeGame, PaceScalesTheSpeedStagesWithinTheGamesRange) {
+    struct Case {
+        const char* name;
+        std::optional<std::int32_t> pace;
+        std::vector<std::int32_t> intervals;
+    };
+    const Case cases[] = {
+        {"no pace: the game's own",
+         std::nullopt,
+         {1500, 1360, 1220, 1080, 1500, 1220, 940, 660, 1500, 240}},
+        {"the game's own pace", 1500, {1500, 1360, 1220, 1080, 1500, 1220, 940, 660, 1500, 240}},
+        {"half as long", 750, {750, 680, 610, 540, 750, 610, 470, 330, 750, 240}},
+        {"slower than the game: held at its slowest",
+         3000,
+         {1500, 1500, 1500, 1500, 1500, 1500, 1500, 1320, 1500, 480}},
+        {"faster than the game: held at its fastest",
+         100,
+         {240, 240, 240, 240, 240, 240, 240, 240, 240, 240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pace::Intervals(c.pace), c.intervals);
+    }
+}

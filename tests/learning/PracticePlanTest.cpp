@@ -2,6 +2,8 @@
 // A practice game's drill from the statistics: weights from weakness, partners from confusions.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "learning/PracticePlan.h"
 #include "learning/Shorthand.h"
 
@@ -51,6 +53,59 @@ TEST(PracticePlan, PartnerIsTheValueMostOftenReadInstead) {
     EXPECT_EQ(drill.PartnerOf(V(13)), V(11));
     EXPECT_EQ(drill.PartnerOf(V(6)), V(9));
     EXPECT_EQ(drill.PartnerOf(V(11)), kNone) << "a confusion goes one way";
+
+    // 1101 is read as 9 too: 9 never joins a board that holds 1101, nor 1101 one that holds 9.
+    game::Drill apart = drill;
+    game::Random random;
+    game::Drill::OnBoard with13{}, with9{};
+    with13[13] = with9[9] = true;
+    for (int i = 0; i < 1'000; ++i) {
+        ASSERT_NE(apart.Next(random, with13), V(9));
+        ASSERT_NE(apart.Next(random, with9), V(13));
+    }
 }
 
 }  // namespace
+
+// The pace a practice game starts at: within it the player reads most of what the drill draws,
+// but not everything, from the recent reading times, weighted as the drill draws the values.
+TEST(PracticePlan, PaceIsWithinReachOfMostReadingsOfTheValuesDrawn) {
+    const ValueFigures quick{600, 30, 30, 30, Mastery::Mastered};
+    const ValueFigures slow{1400, 30, 30, 30, Mastery::Weak};
+    struct Case {
+        const char* name;
+        std::optional<ValueFigures> all;  // none: no figures yet
+        std::optional<ValueFigures> of13;
+        std::int32_t from, to;
+    };
+    const Case cases[] = {
+        {"every value read in 600 ms", quick, std::nullopt, 700, 950},
+        {"no timed readings yet: the game's own pace", std::nullopt, std::nullopt, 1500, 6000},
+        {"a slow value the drill draws most sets the pace", quick, slow, 1400, 2500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Summary summary;
+        if (c.all)
+            summary.values.fill(*c.all);
+        if (c.of13)
+            summary.values[13] = *c.of13;
+        const game::Drill drill = PracticeDrill(summary);
+        ASSERT_TRUE(drill.Pace());
+        EXPECT_GE(*drill.Pace(), c.from);
+        EXPECT_LE(*drill.Pace(), c.to);
+    }
+}
+
+// A mastered value due for review comes more often than the others mastered, but never
+// outweighs a value still short of the target.
+TEST(PracticePlan, ReviewBringsBackAMasteredValueButLearningComesFirst) {
+    Summary summary;
+    summary.values.fill({600, 30, 30, 30, Mastery::Mastered});
+    summary.values[4] = {880, 30, 30, 30, Mastery::Learning};
+    ReviewDue due{};
+    due[9] = true;
+    const game::Drill drill = PracticeDrill(summary, {}, due);
+    EXPECT_GT(drill.WeightOf(V(9)), drill.WeightOf(V(2)));
+    EXPECT_LT(drill.WeightOf(V(9)), drill.WeightOf(V(4)));
+}
