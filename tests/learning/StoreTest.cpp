@@ -502,9 +502,9 @@ TEST_F(StoreTest, AFileDamagedWhileOpenIsMovedAsideOnceAndTheGamesGoOn) {
         EXPECT_FALSE(first.Load(summary));
         EXPECT_NE(first.LastError().reason, "not an error");
         EXPECT_NE(first.LastError().reason, "");
-        ASSERT_TRUE(first.Save(MakeGame(3, 1, {{V(3), 1, 500}}))) << first.LastError().reason;
+        EXPECT_TRUE(first.Save(MakeGame(3, 1, {{V(3), 1, 500}}))) << first.LastError().reason;
         EXPECT_NE(first.MovedAside(), "");
-        ASSERT_TRUE(second.Save(MakeGame(4, 1, {{V(4), 1, 500}}))) << second.LastError().reason;
+        EXPECT_TRUE(second.Save(MakeGame(4, 1, {{V(4), 1, 500}}))) << second.LastError().reason;
         EXPECT_EQ(second.MovedAside(), "") << "the new file is no damaged one";
         EXPECT_EQ(Query("SELECT count(*) FROM games"), 2);
         EXPECT_EQ(Query("SELECT sum(score) FROM games"), 3 + 4) << "the games after the damage";
