@@ -117,10 +117,27 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The last statement that failed on this thread, with SQLite's code and words at that moment:
+// statements finalised after it (as the scope that ran them ends) set the connection's error back
+// to "not an error" before the failure is noted.
+struct StatementFailure {
+    sqlite3* db = nullptr;
+    int code = SQLITE_OK;
+    std::string message;
+};
+thread_local StatementFailure lastStatementFailure;
+
+void NoteStatementFailure(sqlite3* db) {
+    if (db != nullptr)
+        lastStatementFailure = {db, sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+}
+
 }  // namespace
 
 Statement::Statement(sqlite3* db, const char* sql) {
     code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    if (code_ != SQLITE_OK)
+        NoteStatementFailure(db);
 }
 
 Statement::~Statement() {
@@ -159,12 +176,16 @@ Statement& Statement::Bind(int index, const char* text) {
 
 bool Statement::Run() {
     const int code = sqlite3_step(stmt_);
+    if (code != SQLITE_DONE)
+        NoteStatementFailure(sqlite3_db_handle(stmt_));
     sqlite3_reset(stmt_);
     return code == SQLITE_DONE;
 }
 
 bool Statement::Next() {
     code_ = sqlite3_step(stmt_);
+    if (code_ != SQLITE_ROW && code_ != SQLITE_DONE)
+        NoteStatementFailure(sqlite3_db_handle(stmt_));
     return code_ == SQLITE_ROW;
 }
 
@@ -205,6 +226,13 @@ void Database::Close() {
 bool Database::Fail(StoreError::Step step) {
     lastCode_ = db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
     lastError_ = {step, path_, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(lastCode_)};
+    // The connection no longer says what failed: the failing statement noted it.
+    if (db_ != nullptr && lastCode_ == SQLITE_OK && lastStatementFailure.db == db_ &&
+        lastStatementFailure.code != SQLITE_OK) {
+        lastCode_ = lastStatementFailure.code;
+        lastError_.reason = lastStatementFailure.message;
+    }
+    lastStatementFailure = {};
     return false;
 }
 
@@ -254,6 +282,11 @@ bool Database::OpenOnce(bool& damaged) {
         Close();
         return false;
     }
+    // The file this connection reads: only it may be moved aside when found damaged.
+    struct stat opened = {};
+    openedFile_ = stat(path_.c_str(), &opened) == 0
+                      ? std::optional<std::pair<dev_t, ino_t>>({opened.st_dev, opened.st_ino})
+                      : std::nullopt;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (!Migrate(damaged)) {
@@ -324,6 +357,12 @@ bool Database::Migrate(bool& damaged) {
 
 bool Database::MoveAside() {
     Close();
+    // Another copy found the same file damaged and moved it aside first, and may have begun a
+    // new one at the path since: what is there now is opened, never moved.
+    struct stat now = {};
+    if (openedFile_ && (lstat(path_.c_str(), &now) != 0 || now.st_dev != openedFile_->first ||
+                        now.st_ino != openedFile_->second))
+        return true;
     std::string aside;
     try {
         aside = nbx::MoveAside(path_, ".damaged-" + nbx::FileTimeStamp(clock_.CalendarSeconds()));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/Value.h"
 #include "platform/Clock.h"
@@ -122,6 +125,8 @@ class Database {
     std::string movedAside_;
     int lastCode_ = 0;
     long long generation_ = 0;
+    // The device and inode of the file the open connection reads.
+    std::optional<std::pair<dev_t, ino_t>> openedFile_;
 };
 
 template <typename Body>
@@ -129,8 +134,14 @@ bool Database::InTransaction(StoreError::Step step, Body body) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!Open())
             return false;
-        if (!Exec("BEGIN IMMEDIATE"))
-            return Fail(step);
+        if (!Exec("BEGIN IMMEDIATE")) {
+            // Damage may show as soon as the transaction begins: the file goes aside as it would
+            // for damage met in the body.
+            Fail(step);
+            if (!LastWasDamage() || !MoveAside())
+                return false;
+            continue;
+        }
         if (body() && Exec("COMMIT")) {
             lastError_ = {};
             return true;

@@ -470,6 +470,56 @@ TEST_F(StoreTest, DamagedFilesOfTheSameSecondAreAllKeptWithTheirJournals) {
     EXPECT_EQ(Query("SELECT count(*) FROM games"), 1);
 }
 
+// Damage that comes while the store has the file open (a disk fault, another program), from
+// `offset` to the end of the file; what the journal held is in the file first.
+void DamageFrom(const fs::path& db, std::size_t offset) {
+    sqlite3* other = nullptr;
+    sqlite3_open(db.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file << std::string(fs::file_size(db) - offset, 'x');
+}
+
+// Damage met while the file is open, as a transaction begins or within it, is said in SQLite's
+// words and moves the file aside; the next game goes into a new file. Two copies with the file
+// open: the second to meet the damage keeps its game in the new file the first began, and moves
+// nothing more aside.
+TEST_F(StoreTest, AFileDamagedWhileOpenIsMovedAsideOnceAndTheGamesGoOn) {
+    struct Case {
+        const char* name;
+        std::size_t offset;  // where the damage begins: 0 is the file's header
+    };
+    for (const Case& c : {Case{"as a transaction begins", 0}, Case{"within a transaction", 4096}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        Store first(DbPath().string(), clock_);
+        Store second(DbPath().string(), clock_);
+        ASSERT_TRUE(first.Save(MakeGame(1, 1, {{V(1), 1, 500}})));
+        ASSERT_TRUE(second.Save(MakeGame(2, 1, {{V(2), 1, 500}})));
+        DamageFrom(DbPath(), c.offset);
+
+        Summary summary;
+        EXPECT_FALSE(first.Load(summary));
+        EXPECT_NE(first.LastError().reason, "not an error");
+        EXPECT_NE(first.LastError().reason, "");
+        EXPECT_TRUE(first.Save(MakeGame(3, 1, {{V(3), 1, 500}}))) << first.LastError().reason;
+        EXPECT_NE(first.MovedAside(), "");
+        EXPECT_TRUE(second.Save(MakeGame(4, 1, {{V(4), 1, 500}}))) << second.LastError().reason;
+        EXPECT_EQ(second.MovedAside(), "") << "the new file is no damaged one";
+        EXPECT_EQ(Query("SELECT count(*) FROM games"), 2);
+        EXPECT_EQ(Query("SELECT sum(score) FROM games"), 3 + 4) << "the games after the damage";
+        std::size_t aside = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+            aside += entry.path().filename().string().find(".damaged-") != std::string::npos &&
+                     !entry.path().string().ends_with("-wal") &&
+                     !entry.path().string().ends_with("-shm");
+        EXPECT_EQ(aside, 1u);
+    }
+}
+
 TEST_F(StoreTest, ExportReplacesEachFileWholeOrNotAtAll) {
     Store store(DbPath().string(), clock_);
     ASSERT_TRUE(store.Save(MakeGame(5, 1, {{V(10), 1, 640}})));
