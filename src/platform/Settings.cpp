@@ -68,6 +68,14 @@ struct ConfigFile::State {
             return pending.value(name);
         return settings->value(name);
     }
+
+    // Holds for the run at once; the file follows.
+    void Set(const std::string& key, const QVariant& value) {
+        const QString name = QString::fromStdString(key);
+        pending.insert(name, value);
+        if (settings != nullptr)
+            settings->setValue(name, value);
+    }
 };
 
 ConfigFile::ConfigFile(const std::string& path) : path_(path), state_(std::make_unique<State>()) {
@@ -93,11 +101,7 @@ std::optional<std::string> ConfigFile::Value(const std::string& key) const {
 }
 
 void ConfigFile::SetValue(const std::string& key, const std::string& value) {
-    const QString name = QString::fromStdString(key);
-    const QVariant text(QString::fromStdString(value));
-    state_->pending.insert(name, text);
-    if (state_->settings != nullptr)
-        state_->settings->setValue(name, text);
+    state_->Set(key, QString::fromStdString(value));
     // Written now rather than when the run ends, so that a run that never ends well keeps it.
     Keep();
 }
@@ -110,11 +114,7 @@ std::optional<std::string> ConfigFile::Bytes(const std::string& key) const {
 }
 
 void ConfigFile::SetBytes(const std::string& key, const std::string& bytes) {
-    const QString name = QString::fromStdString(key);
-    const QVariant value(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    state_->pending.insert(name, value);
-    if (state_->settings != nullptr)
-        state_->settings->setValue(name, value);
+    state_->Set(key, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     Keep();
 }
 
@@ -148,8 +148,9 @@ void ConfigFile::Keep() {
                       "), so it is not replaced");
     state.Load(now.bytes);
     state.settings->sync();
+    // A format error only says that lines Qt could not read were dropped: the rest is written.
     QFile copy(state.scratchFile);
-    if (state.settings->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
+    if (state.settings->status() == QSettings::AccessError || !copy.open(QIODevice::ReadOnly))
         return Refuse("The options cannot be written to a private temporary folder");
     const QByteArray bytes = copy.readAll();
     try {

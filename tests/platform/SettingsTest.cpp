@@ -75,6 +75,20 @@ TEST(ConfigFile, ReadsAndWritesQtsFormatAndKeepsWhatAnotherCopyWrote) {
     EXPECT_EQ(next.value("KeptMessages/1/Text").toString(), "a, b; \"c\"\n=d ");
 }
 
+// Lines Qt cannot read (a file cut short, edited by hand) are dropped; the rest is read, and a
+// change is kept as in any other file.
+TEST(ConfigFile, AFileWithLinesQtCannotReadStillKeepsChanges) {
+    PrivateFolder folder;
+    const std::string path = (folder.Path() / "nibblox.conf").string();
+    WriteBytes(path, "[Options]\nNoColor=true\nPractic\n[Windows");
+    nbx::ConfigFile settings(path);
+    settings.SetValue("Options/HighContrast", "true");
+    EXPECT_TRUE(settings.NotKept().empty()) << settings.NotKept();
+    const nbx::ConfigFile next(path);
+    EXPECT_EQ(next.Value("Options/NoColor"), "true");
+    EXPECT_EQ(next.Value("Options/HighContrast"), "true");
+}
+
 // Whatever stands where the file should be is read as no options, at once, and left as it is;
 // the options chosen still hold for the run.
 TEST(ConfigFile, WhatIsNoRegularFileIsNeitherWaitedOnNorReplaced) {
@@ -184,21 +198,6 @@ TEST(KeptMessages, ACopyAddsToWhatAnotherKeptSinceItStarted) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].text, "first");
     EXPECT_EQ(kept[1].text, "second");
-}
-
-}  // namespace
-
-namespace {
-
-// Every file and folder below `folder` (links not followed) with an owner other than `owner`.
-std::vector<std::string> NotOwnedBy(const fs::path& folder, uid_t owner) {
-    std::vector<std::string> others;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        struct stat info = {};
-        if (lstat(entry.path().c_str(), &info) == 0 && info.st_uid != owner)
-            others.push_back(entry.path().string());
-    }
-    return others;
 }
 
 // Root changes an option with a player's HOME (sudo keeping it): the options file, its lock and

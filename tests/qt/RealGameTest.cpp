@@ -666,17 +666,6 @@ TEST(HeldLock, ThreeCopiesClosedTogetherKeepEveryEntry) {
         << saved;
 }
 
-// Every file and folder below `folder` (links not followed) with an owner other than `owner`.
-std::vector<std::string> NotOwnedBy(const fs::path& folder, uid_t owner) {
-    std::vector<std::string> others;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        struct stat info = {};
-        if (lstat(entry.path().c_str(), &info) == 0 && info.st_uid != owner)
-            others.push_back(entry.path().string());
-    }
-    return others;
-}
-
 // Root runs the installed game with a player's HOME (sudo keeping HOME, su without "-"), on a
 // fresh home or after the player has played, opens the statistics (whose window place is kept)
 // and plays; the player may have planted links in the data or configuration folders.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Files.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -37,4 +39,15 @@ std::string MakePath(const std::filesystem::path& base, const std::string& relat
     const std::filesystem::path path = base / relative;
     std::filesystem::create_directories(relative.ends_with('/') ? path : path.parent_path());
     return path.string();
+}
+
+std::vector<std::string> NotOwnedBy(const std::filesystem::path& folder, uid_t owner) {
+    std::vector<std::string> others;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat info = {};
+        if (lstat(entry.path().c_str(), &info) == 0 && info.st_uid != owner)
+            others.push_back(entry.path().string());
+    }
+    return others;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -19,3 +21,5 @@ std::vector<std::string> FolderContents(const std::filesystem::path& folder);
 // `relative` below `base`, its missing folders made; a path that ends in "/" is made as a folder
 // and returned with that "/".
 std::string MakePath(const std::filesystem::path& base, const std::string& relative);
+// Every file and folder below `folder` (links not followed) with an owner other than `owner`.
+std::vector<std::string> NotOwnedBy(const std::filesystem::path& folder, uid_t owner);
