@@ -52,17 +52,56 @@ QString FixedWidthFace() {
     return face;
 }
 
-// The first family draws; the Japanese face fills in the glyphs it lacks.
-void SetFamiliesWithJapaneseFallback(QFont& font, const QString& primary) {
+// A face for Simplified Chinese text: the first of the faces the package brings, then the first
+// face that writes it.
+QString SimplifiedChineseFace() {
+    static const QString face = [] {
+        for (const QString& preferred :
+             {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")}) {
+            if (Installed(preferred))
+                return preferred;
+        }
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        return chinese.isEmpty() ? QString() : chinese.front();
+    }();
+    return face;
+}
+
+// The edition whose texts the fonts show.
+TextEdition fontEdition = TextEdition::Original;
+
+// The face that draws what the first family lacks: Japanese for the original, whose design faces
+// are Japanese; Simplified Chinese for the Chinese edition, so that no Chinese word mixes a
+// Japanese face's characters with another's; none for the others, whose glyphs fontconfig
+// finds by language.
+QString EditionFallback() {
+    switch (fontEdition) {
+        case TextEdition::Original:
+            return JapaneseFace();
+        case TextEdition::SimplifiedChinese:
+            return SimplifiedChineseFace();
+        default:
+            return {};
+    }
+}
+
+// The first family draws; the edition's face fills in the glyphs it lacks.
+void SetFamiliesWithFallback(QFont& font, const QString& primary) {
     QStringList families{primary};
-    if (!JapaneseFace().isEmpty() && JapaneseFace() != primary)
-        families << JapaneseFace();
+    const QString fallback = EditionFallback();
+    if (!fallback.isEmpty() && fallback != primary)
+        families << fallback;
     font.setFamilies(families);
+}
+
+// The application's font without the fallback this file gave it.
+QString ApplicationFamily() {
+    return QApplication::font().families().value(0, QApplication::font().family());
 }
 
 QFont TerminalSubstitute(int height, bool bold) {
     QFont font;
-    SetFamiliesWithJapaneseFallback(font, FixedWidthFace());
+    SetFamiliesWithFallback(font, FixedWidthFace());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setBold(bold);
@@ -82,12 +121,14 @@ QFont Resolve(const FontSpec& design) {
     if (name == kTerminalDesignFace)
         return TerminalSubstitute(design.Height, design.Bold);
     QFont font;
-    if (name == kGothicDesignFace) {
-        SetFamiliesWithJapaneseFallback(font, JapaneseFace());
-    } else if (name.isEmpty()) {
-        SetFamiliesWithJapaneseFallback(font, QApplication::font().family());
+    // The Japanese design face is the original's; another edition writes in the desktop's
+    // own face.
+    if (name == kGothicDesignFace && fontEdition == TextEdition::Original) {
+        SetFamiliesWithFallback(font, JapaneseFace());
+    } else if (name.isEmpty() || name == kGothicDesignFace) {
+        SetFamiliesWithFallback(font, ApplicationFamily());
     } else {
-        SetFamiliesWithJapaneseFallback(font, name);
+        SetFamiliesWithFallback(font, name);
     }
     font.setPixelSize(design.Height);
     font.setBold(design.Bold);
@@ -96,15 +137,24 @@ QFont Resolve(const FontSpec& design) {
 
 }  // namespace
 
-QFont ResolveFont(const FontSpec& design) {
-    // Fonts are resolved often (a label's colour change re-syncs its font): keep each one until
-    // the application object goes.
+namespace {
+
+// Fonts are resolved often (a label's colour change re-syncs its font): each one is kept until
+// the edition changes or the application object goes.
+std::map<std::tuple<std::string, int, bool>, QFont>& ResolvedFonts() {
     static std::map<std::tuple<std::string, int, bool>, QFont> cache;
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { cache.clear(); });
         return true;
     }();
     (void)clearedAtExit;
+    return cache;
+}
+
+}  // namespace
+
+QFont ResolveFont(const FontSpec& design) {
+    auto& cache = ResolvedFonts();
     const auto key = std::make_tuple(design.Name, design.Height, design.Bold);
     auto it = cache.find(key);
     if (it == cache.end())
@@ -112,9 +162,11 @@ QFont ResolveFont(const FontSpec& design) {
     return it->second;
 }
 
-void AddJapaneseFallbackToApplicationFont() {
+void UseFontsOf(TextEdition edition) {
+    fontEdition = edition;
+    ResolvedFonts().clear();
     QFont font = QApplication::font();
-    SetFamiliesWithJapaneseFallback(font, font.family());
+    SetFamiliesWithFallback(font, ApplicationFamily());
     QApplication::setFont(font);
 }
 
