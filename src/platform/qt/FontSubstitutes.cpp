@@ -25,17 +25,21 @@ bool Installed(const QString& family) {
     return QFontDatabase::hasFamily(family);
 }
 
-// A face for Japanese text: IPAPGothic first, then the first face that writes Japanese.
+// The first of the `preferred` faces that is installed, else the first face that writes
+// `system`, else none.
+QString FaceFor(const QStringList& preferred, QFontDatabase::WritingSystem system) {
+    for (const QString& face : preferred) {
+        if (Installed(face))
+            return face;
+    }
+    const QStringList writing = QFontDatabase::families(system);
+    return writing.isEmpty() ? QString() : writing.front();
+}
+
+// A face for Japanese text: IPAPGothic first.
 QString JapaneseFace() {
-    static const QString face = [] {
-        for (const QString& preferred :
-             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}) {
-            if (Installed(preferred))
-                return preferred;
-        }
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        return japanese.isEmpty() ? QString() : japanese.front();
-    }();
+    static const QString face = FaceFor({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")},
+                                        QFontDatabase::Japanese);
     return face;
 }
 
@@ -52,18 +56,11 @@ QString FixedWidthFace() {
     return face;
 }
 
-// A face for Simplified Chinese text: the first of the faces the package brings, then the first
-// face that writes it.
+// A face for Simplified Chinese text: the package's first.
 QString SimplifiedChineseFace() {
-    static const QString face = [] {
-        for (const QString& preferred :
-             {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")}) {
-            if (Installed(preferred))
-                return preferred;
-        }
-        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-        return chinese.isEmpty() ? QString() : chinese.front();
-    }();
+    static const QString face =
+        FaceFor({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")},
+                QFontDatabase::SimplifiedChinese);
     return face;
 }
 
