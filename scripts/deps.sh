@@ -4,11 +4,12 @@
 
 # Playing: the compiler and CMake; Qt 6 (Core for the records, Widgets for the window) with its
 # plugins that open a window on X11 and Wayland; the Japanese font the window substitutes for its
-# design face and a bold fixed-width face for the columns; SQLite for the statistics; Qt's
+# design face, a Simplified Chinese font for the Chinese edition and a bold fixed-width face for
+# the columns; SQLite for the statistics; Qt's
 # translation tools (the English catalogue) and Qt's own catalogues (the dialogs' standard
 # buttons in the desktop's language).
 NIBBLOX_PLAY_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libsqlite3-dev
-    fonts-ipafont-gothic fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+    fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Building everything: the tests' GoogleTest and the benchmarks' Google Benchmark too.
 NIBBLOX_BUILD_PACKAGES=("${NIBBLOX_PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
 # Testing: the validators of the desktop entry and the AppStream metadata, mandoc's checker and

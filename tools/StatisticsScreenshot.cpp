@@ -15,7 +15,9 @@
 #include "game/Value.h"
 #include "learning/qt/StatisticsAttachment.h"
 #include "platform/VirtualClock.h"
+#include "platform/qt/FontSubstitutes.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/Translations.h"
 #include "testing/ScriptedDialogs.h"
 #include "ui/NibbloxUnit.h"
 
@@ -114,6 +116,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication qtApp(argc, argv);
+    // The desktop's edition, as the game shows it.
+    const nbx::qt::Translations translations;
+    nbx::qt::UseFontsOf(nbx::DesktopEdition());
     const std::filesystem::path folder = argv[2];
     std::filesystem::create_directories(folder);
     nbx::VirtualClock clock(1'797'000'000);

@@ -44,6 +44,87 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>Tippe die Hexadezimalziffer (0-9, A-F) jedes 4-Bit-Werts, der in die Spalten
+fällt. Tasten: F1 Hilfe, Strg+N Start, Strg+P oder Pause zum Anhalten und
+Weiterspielen, Strg+H Rangliste, Strg+T Statistik, Strg+Q Beenden.
+Die Fenstersystem-Optionen von Qt (-platform, -display, -style und andere)
+gehen an Qt. Die Handbuchseite %1(6) nennt sie alle und die Dateien, die
+das Spiel anlegt.
+
+Fehler melden: &lt;%2/issues&gt;
+Nibblox-Homepage: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox, ein BIN-nach-HEX-Umrechnungstrainer: Lies 4-Bit-Binärzahlen als
+Hexadezimalziffern, bevor die Spalten voll sind.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>»%1 --help« zeigt mehr.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1: unerwartetes Argument »%2«.
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>ein X-Display (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>das X-Display »%1«</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>das Wayland-Display »%1«</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>das Fenstersystem »%1«</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1: kann %2 nicht öffnen
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1: kein Display: Starte es in einer Desktop-Sitzung (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>

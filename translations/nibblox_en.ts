@@ -44,6 +44,87 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1: unexpected argument &apos;%2&apos;.
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>an X display (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>the X display &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>the Wayland display &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>the window system &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1: cannot open %2
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>&lt;&lt; Nibblox &gt;&gt; ver.0.03

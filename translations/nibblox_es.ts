@@ -44,6 +44,87 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>Escribe el dígito hexadecimal (0-9, A-F) de cada valor de 4 bits que cae en
+las columnas. Teclas: F1 ayuda, Ctrl+N empezar, Ctrl+P o Pausa para pausar y
+seguir, Ctrl+H clasificación, Ctrl+T estadísticas, Ctrl+Q salir.
+Las opciones del sistema de ventanas de Qt (-platform, -display, -style y
+otras) pasan a Qt. La página de manual %1(6) las explica todas, y también
+los archivos que guarda el juego.
+
+Informa de errores en: &lt;%2/issues&gt;
+Página de Nibblox: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox, un entrenador de conversión de BIN a HEX: lee números binarios de
+4 bits como dígitos hexadecimales antes de que se llenen las columnas.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Prueba «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1: argumento inesperado «%2».
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>una pantalla X (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>el sistema de ventanas «%1»</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1: no se puede abrir %2
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1: no hay pantalla: ábrelo en una sesión de escritorio (DISPLAY y WAYLAND_DISPLAY no están definidas).</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>

@@ -44,6 +44,88 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>Tapez le chiffre hexadécimal (0-9, A-F) de chaque valeur de 4 bits qui tombe
+dans les colonnes. Touches : F1 aide, Ctrl+N commencer, Ctrl+P ou Pause pour
+mettre en pause et reprendre, Ctrl+H classement, Ctrl+T statistiques,
+Ctrl+Q quitter.
+Les options du système de fenêtres de Qt (-platform, -display, -style et
+autres) sont transmises à Qt. La page de manuel %1(6) les donne toutes, ainsi
+que les fichiers que garde le jeu.
+
+Signalez les bogues à : &lt;%2/issues&gt;
+Page d’accueil de Nibblox : &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox, un entraîneur de conversion BIN vers HEX : lisez des nombres binaires
+de 4 bits comme chiffres hexadécimaux avant que les colonnes se remplissent.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1 : argument inattendu « %2 ».
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>un écran X (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>l’écran X « %1 »</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>l’écran Wayland « %1 »</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>le système de fenêtres « %1 »</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1 : impossible d’ouvrir %2
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1 : aucun écran : lancez-le dans une session de bureau (DISPLAY et WAYLAND_DISPLAY ne sont pas définis).</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>

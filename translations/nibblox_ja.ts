@@ -44,6 +44,87 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>列に落ちてくる 4 ビットの値を、16 進数の数字（0-9、A-F）で入力します。
+キー：F1 ヘルプ、Ctrl+N 開始、Ctrl+P または Pause で一時停止と再開、
+Ctrl+H ランキング、Ctrl+T 統計、Ctrl+Q 終了。
+Qt のウィンドウシステムのオプション（-platform、-display、-style など）は
+Qt に渡されます。マニュアルページ %1(6) にそのすべてと、ゲームが保存する
+ファイルが書かれています。
+
+バグの報告先：&lt;%2/issues&gt;
+Nibblox ホームページ：&lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox は BIN から HEX への変換トレーナーです：列がいっぱいになる前に、
+4 ビットの 2 進数を 16 進数の数字として読みます。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>詳しくは「%1 --help」を実行してください。
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1：予期しない引数「%2」
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>X ディスプレイ（DISPLAY が設定されていません）</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>X ディスプレイ「%1」</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>Wayland ディスプレイ「%1」</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>ウィンドウシステム「%1」</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1：%2を開けません
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1：ディスプレイがありません：デスクトップセッションで起動してください（DISPLAY と WAYLAND_DISPLAY が設定されていません）。</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>

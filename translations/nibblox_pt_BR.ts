@@ -44,6 +44,87 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>Digite o dígito hexadecimal (0-9, A-F) de cada valor de 4 bits que cai nas
+colunas. Teclas: F1 ajuda, Ctrl+N iniciar, Ctrl+P ou Pause para pausar e
+continuar, Ctrl+H ranking, Ctrl+T estatísticas, Ctrl+Q sair.
+As opções do sistema de janelas do Qt (-platform, -display, -style e outras)
+vão para o Qt. A página de manual %1(6) explica todas, e os arquivos que o
+jogo guarda.
+
+Relate erros em: &lt;%2/issues&gt;
+Página do Nibblox: &lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox, um treinador de conversão de BIN para HEX: leia números binários de
+4 bits como dígitos hexadecimais antes que as colunas se encham.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Tente &quot;%1 --help&quot; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1: argumento inesperado &quot;%2&quot;.
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>uma tela X (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>a tela X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>a tela Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>o sistema de janelas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1: não foi possível abrir %2
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1: sem tela: abra-o em uma sessão de área de trabalho (DISPLAY e WAYLAND_DISPLAY não estão definidas).</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>

@@ -44,6 +44,86 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into
+the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and
+resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.
+Qt&apos;s window-system options (-platform, -display, -style and others) are
+passed to Qt. The manual page %1(6) tells them all, and the files the
+game keeps.
+
+Report bugs to: &lt;%2/issues&gt;
+Nibblox home page: &lt;%2&gt;
+</source>
+        <translation>输入落入各列的每个 4 位数值的十六进制数字（0-9、A-F）。
+按键：F1 帮助，Ctrl+N 开始，Ctrl+P 或 Pause 暂停和继续，
+Ctrl+H 排行榜，Ctrl+T 统计，Ctrl+Q 退出。
+Qt 的窗口系统选项（-platform、-display、-style 等）交给 Qt 处理。
+手册页 %1(6) 列出了全部选项以及游戏保存的文件。
+
+报告错误：&lt;%2/issues&gt;
+Nibblox 主页：&lt;%2&gt;
+</translation>
+    </message>
+    <message>
+        <source>Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as
+hexadecimal digits before the columns fill up.</source>
+        <translation>Nibblox，二进制转十六进制练习：在各列填满之前，
+把 4 位二进制数读成十六进制数字。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>运行“%1 --help”了解更多信息。
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;.
+</source>
+        <translation>%1：意外的参数“%2”。
+</translation>
+    </message>
+    <message>
+        <source>an X display (DISPLAY is not set)</source>
+        <translation>X 显示（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot;</source>
+        <translation>X 显示“%1”</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot;</source>
+        <translation>Wayland 显示“%1”</translation>
+    </message>
+    <message>
+        <source>the window system &quot;%1&quot;</source>
+        <translation>窗口系统“%1”</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>%1: cannot open %2
+</source>
+        <translation>%1：无法打开%2
+</translation>
+    </message>
+    <message>
+        <source>%1: no display: start it in a desktop session (DISPLAY and WAYLAND_DISPLAY are not set).</source>
+        <translation>%1：没有显示：请在桌面会话中启动它（未设置 DISPLAY 和 WAYLAND_DISPLAY）。</translation>
+    </message>
+</context>
+<context>
     <name>NibbloxForm</name>
     <message>
         <source>Binary って知ってる？ (-- )</source>

@@ -31,19 +31,19 @@ std::vector<std::string> Subtags(const std::string& language) {
     return tags;
 }
 
-// Chinese in simplified characters unless its script or region says traditional.
-bool IsSimplifiedChinese(const std::vector<std::string>& tags) {
+// Chinese written in traditional characters: its script or region says so.
+bool IsTraditionalChinese(const std::vector<std::string>& tags) {
     for (std::size_t i = 1; i < tags.size(); ++i) {
         if (tags[i] == "hans")
-            return true;
-        if (tags[i] == "hant")
             return false;
+        if (tags[i] == "hant")
+            return true;
     }
     for (std::size_t i = 1; i < tags.size(); ++i) {
         if (tags[i] == "tw" || tags[i] == "hk" || tags[i] == "mo")
-            return false;
+            return true;
     }
-    return true;
+    return false;
 }
 
 // The edition made for `language`; none for a language the game has no edition of, which
@@ -51,20 +51,19 @@ bool IsSimplifiedChinese(const std::vector<std::string>& tags) {
 std::optional<TextEdition> OwnEdition(const std::string& language) {
     const std::vector<std::string> tags = Subtags(language);
     const std::string& spoken = tags.front();
-    if (spoken.empty() || spoken == "c" || spoken == "posix" || spoken == "ja")
+    if (spoken.empty())
         return TextEdition::Original;
-    if (spoken == "en")
-        return TextEdition::English;
-    if (spoken == "de")
-        return TextEdition::German;
-    if (spoken == "fr")
-        return TextEdition::French;
-    if (spoken == "es")
-        return TextEdition::Spanish;
-    if (spoken == "pt")
-        return TextEdition::BrazilianPortuguese;
-    if (spoken == "zh" && IsSimplifiedChinese(tags))
-        return TextEdition::SimplifiedChinese;
+    if (spoken == "zh" && IsTraditionalChinese(tags))
+        return std::nullopt;
+    for (const EditionRow& row : kEditionRows) {
+        std::size_t start = 0;
+        while (start < row.languages.size()) {
+            const std::size_t end = std::min(row.languages.find(' ', start), row.languages.size());
+            if (row.languages.substr(start, end - start) == spoken)
+                return row.edition;
+            start = end + 1;
+        }
+    }
     return std::nullopt;
 }
 
@@ -76,21 +75,9 @@ std::string Variable(const char* name) {
 }  // namespace
 
 std::string EditionCode(TextEdition edition) {
-    switch (edition) {
-        case TextEdition::Original:
-            return {};
-        case TextEdition::English:
-            return "en";
-        case TextEdition::German:
-            return "de";
-        case TextEdition::French:
-            return "fr";
-        case TextEdition::Spanish:
-            return "es";
-        case TextEdition::BrazilianPortuguese:
-            return "pt_BR";
-        case TextEdition::SimplifiedChinese:
-            return "zh_CN";
+    for (const EditionRow& row : kEditionRows) {
+        if (row.edition == edition)
+            return std::string(row.code);
     }
     return {};
 }

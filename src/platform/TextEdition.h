@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace nbx {
 
@@ -18,11 +20,34 @@ enum class TextEdition {
     SimplifiedChinese
 };
 
-// Every edition, the original first.
-inline constexpr TextEdition kTextEditions[] = {
-    TextEdition::Original,         TextEdition::English, TextEdition::German,
-    TextEdition::French,           TextEdition::Spanish, TextEdition::BrazilianPortuguese,
-    TextEdition::SimplifiedChinese};
+// One edition: the language code that names its files and catalogues ("de" names
+// Nibblox.de.hlp and translations/nibblox_de.ts; empty for the original) and the languages it
+// is made for, by their first subtag ("pt" is Portuguese of every country; Chinese written in
+// traditional characters has no edition).
+struct EditionRow {
+    TextEdition edition;
+    std::string_view code;
+    std::string_view languages;  // separated by blanks
+};
+
+// Every edition, the original first. A new language is its catalogue, its help and one row
+// here (with its name above).
+inline constexpr EditionRow kEditionRows[] = {
+    {TextEdition::Original, "", "c posix ja"},
+    {TextEdition::English, "en", "en"},
+    {TextEdition::German, "de", "de"},
+    {TextEdition::French, "fr", "fr"},
+    {TextEdition::Spanish, "es", "es"},
+    {TextEdition::BrazilianPortuguese, "pt_BR", "pt"},
+    {TextEdition::SimplifiedChinese, "zh_CN", "zh"},
+};
+
+// Every edition, in the order of the rows.
+inline constexpr auto kTextEditions = [] {
+    std::array<TextEdition, std::size(kEditionRows)> editions{};
+    for (std::size_t i = 0; i < editions.size(); ++i) editions[i] = kEditionRows[i].edition;
+    return editions;
+}();
 
 // The language code that names an edition's files and catalogues ("en", "de", "fr", "es",
 // "pt_BR", "zh_CN"); empty for the original.

@@ -6,7 +6,13 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/qt/Translations.h"
+
 namespace {
+
+QString Text(const char* sourceText) {
+    return nbx::qt::TranslateBeforeStart("CommandLine", sourceText);
+}
 
 // Options that QApplication reads itself: each takes a value.
 const char* const kQtValueOptions[] = {
@@ -26,18 +32,19 @@ const char kLicenceNotice[] =
 // What follows the options in --help: the keys of a game, where the rest is told, and where
 // to report a bug.
 QString HelpEpilogue(const QString& command) {
-    return QStringLiteral(
-               "\n"
-               "Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into\n"
-               "the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and\n"
-               "resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.\n"
-               "Qt's window-system options (-platform, -display, -style and others) are\n"
-               "passed to Qt. The manual page %1(6) tells them all, and the files the\n"
-               "game keeps.\n"
-               "\n"
-               "Report bugs to: <%2/issues>\n"
-               "Nibblox home page: <%2>\n")
-        .arg(command, QStringLiteral(NIBBLOX_HOMEPAGE));
+    return QStringLiteral("\n") +
+           Text(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "Type the hexadecimal digit (0-9, A-F) of each 4-bit value that falls into\n"
+                    "the columns. Keys: F1 help, Ctrl+N start, Ctrl+P or Pause to pause and\n"
+                    "resume, Ctrl+H ranking, Ctrl+T statistics, Ctrl+Q quit.\n"
+                    "Qt's window-system options (-platform, -display, -style and others) are\n"
+                    "passed to Qt. The manual page %1(6) tells them all, and the files the\n"
+                    "game keeps.\n"
+                    "\n"
+                    "Report bugs to: <%2/issues>\n"
+                    "Nibblox home page: <%2>\n"))
+               .arg(command, QStringLiteral(NIBBLOX_HOMEPAGE));
 }
 
 void Print(std::FILE* stream, const QString& text) {
@@ -65,25 +72,30 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Qt wraps the options' texts but not the description: its lines are broken here, within
     // 80 columns.
-    parser.setApplicationDescription(
-        QStringLiteral("Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as\n"
-                       "hexadecimal digits before the columns fill up."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    parser.setApplicationDescription(Text(
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Nibblox, a BIN to HEX conversion trainer: read 4-bit binary numbers as\n"
+                          "hexadecimal digits before the columns fill up.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        Text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Text(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     parser.addOptions({help, version});
     for (const char* name : kQtValueOptions) AddHidden(parser, name, true);
     for (const char* name : kQtFlagOptions) AddHidden(parser, name, false);
 
     CommandLine result;
-    const QString tryHelp = QStringLiteral("Try '%1 --help' for more information.\n").arg(command);
+    const QString tryHelp =
+        Text(QT_TRANSLATE_NOOP("CommandLine", "Try '%1 --help' for more information.\n"))
+            .arg(command);
     if (!parser.parse(arguments)) {
         Print(stderr,
               command + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\n") + tryHelp);
         result.exitStatus = 2;
     } else if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("%1: unexpected argument '%2'.\n")
+        Print(stderr, Text(QT_TRANSLATE_NOOP("CommandLine", "%1: unexpected argument '%2'.\n"))
                               .arg(command, parser.positionalArguments().first()) +
                           tryHelp);
         result.exitStatus = 2;

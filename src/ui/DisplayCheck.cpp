@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayCheck.h"
 
+#include "platform/qt/Translations.h"
+
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QStringList>
@@ -10,6 +12,10 @@
 #include <string_view>
 
 namespace {
+
+QString Text(const char* sourceText) {
+    return nbx::qt::TranslateBeforeStart("CommandLine", sourceText);
+}
 
 QtMessageHandler previousHandler = nullptr;
 // What the window system could not open, said once Qt gives up.
@@ -92,25 +98,28 @@ QString DescribeUnreachable(const QString& platform, const QString& display) {
     for (const QString& name : PlatformsTried(platform)) {
         if (name == QStringLiteral("xcb")) {
             const QString x = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-            parts << (x.isEmpty() ? QStringLiteral("an X display (DISPLAY is not set)")
-                                  : QStringLiteral("the X display \"%1\"").arg(x));
+            parts << (x.isEmpty()
+                          ? Text(QT_TRANSLATE_NOOP("CommandLine",
+                                                   "an X display (DISPLAY is not set)"))
+                          : Text(QT_TRANSLATE_NOOP("CommandLine", "the X display \"%1\"")).arg(x));
         } else if (name.startsWith(QStringLiteral("wayland"))) {
             QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
             if (wayland.isEmpty())
                 wayland = QStringLiteral("wayland-0");
-            parts << QStringLiteral("the Wayland display \"%1\"").arg(wayland);
+            parts << Text(QT_TRANSLATE_NOOP("CommandLine", "the Wayland display \"%1\""))
+                         .arg(wayland);
         } else {
-            parts << QStringLiteral("the window system \"%1\"").arg(name);
+            parts << Text(QT_TRANSLATE_NOOP("CommandLine", "the window system \"%1\"")).arg(name);
         }
     }
-    return parts.join(QStringLiteral(" or "));
+    return parts.join(Text(QT_TRANSLATE_NOOP("CommandLine", " or ")));
 }
 
 void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context,
                           const QString& message) {
     if (type == QtFatalMsg) {
         // The one line the player reads; what the libraries said on the way is dropped.
-        const QByteArray line = QStringLiteral("%1: cannot open %2\n")
+        const QByteArray line = Text(QT_TRANSLATE_NOOP("CommandLine", "%1: cannot open %2\n"))
                                     .arg(QCoreApplication::applicationName(), unreachable)
                                     .toLocal8Bit();
         std::fflush(stderr);
@@ -134,9 +143,9 @@ std::optional<QString> MissingDisplay(const QString& platform) {
     if (!NeedsADisplay(chosen) || !qEnvironmentVariableIsEmpty("DISPLAY") ||
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return std::nullopt;
-    return QStringLiteral(
-               "%1: no display: start it in a desktop session (DISPLAY and "
-               "WAYLAND_DISPLAY are not set).")
+    return Text(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: no display: start it in a desktop session (DISPLAY and "
+                                  "WAYLAND_DISPLAY are not set)."))
         .arg(QCoreApplication::applicationName());
 }
 

@@ -3,6 +3,7 @@
 // in pixels at 96 dpi, and the menus.
 #include <QtGlobal>
 
+#include "MenuMnemonics.h"
 #include "NibbloxUnit.h"
 #include "platform/Translate.h"
 
@@ -120,7 +121,7 @@ void TNibbloxForm::BuildLayout() {
     BitBtnStart.SetTabOrder(7);
     BitBtnStart.SetTabStop(true);
 
-    // Menus. No accelerators.
+    // Menus. The menus of the bar have access keys (Alt and a letter); their items have none.
     struct MenuSpec {
         nbx::MenuItem& item;
         const char* caption;
@@ -171,6 +172,7 @@ void TNibbloxForm::BuildLayout() {
     mnStats.SetShortCut("Ctrl+T");
     mnQuit.SetShortCut("Ctrl+Q");
     mnUsage.SetShortCut("F1");
+    MarkMenuBarMnemonics(MainMenu);
     SetMenu(&MainMenu);
 
     SetActiveControl(&EdScore);

@@ -62,6 +62,12 @@ run "an unreachable Wayland display, no runtime folder" 1 stderr \
 run "X11 asked for on Wayland" 1 stderr \
     '^nibblox: cannot open an X display \(DISPLAY is not set\)$' WAYLAND_DISPLAY=nibblox-none \
     QT_QPA_PLATFORM=xcb --
+# The game's own texts in the desktop's language.
+run "--help in German" 0 stdout '^ +-h, --help +Diese Hilfe zeigen und beenden\.$' \
+    LC_ALL=de_DE.UTF-8 LANGUAGE= -- --help
+run "no display in French" 1 stderr '^nibblox : aucun écran : ' LC_ALL=fr_FR.UTF-8 LANGUAGE= --
+run "an unreachable display in Simplified Chinese" 1 stderr '^nibblox：无法打开X 显示“:4097”$' \
+    LC_ALL=zh_CN.UTF-8 LANGUAGE= DISPLAY=:4097 --
 run "a bad -platform value" 1 stderr '^nibblox: cannot open the window system "nowhere"$' \
     -- -platform nowhere
 

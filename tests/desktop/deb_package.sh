@@ -28,7 +28,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 qt6-qpa-plugins \
-    fonts-ipafont-gothic fonts-dejavu-core; do
+    fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core; do
     tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$needed" ||
         fail "Depends lacks $needed"
 done

@@ -37,7 +37,11 @@ grep -E '^[EWIP]:' "$scratch/appstream" | grep -Ev '^I: [^ ]+ unknown-tag develo
     fail "appstreamcli says: $(cat "$scratch/appstream")"
 summary=$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$root/share/metainfo/$id.metainfo.xml")
 [ "${#summary}" -le 35 ] || fail "the AppStream summary is ${#summary} characters: $summary"
-for lang in ja de fr es pt_BR zh_CN; do
+# Every edition: the original's Japanese and each translated help's language but English.
+for help in "$root"/share/nibblox/Nibblox.*.hlp ja; do
+    lang=${help#"$root"/share/nibblox/Nibblox.}
+    lang=${lang%.hlp}
+    [ "$lang" = en ] && continue
     grep -q "<summary xml:lang=\"$lang\">" "$root/share/metainfo/$id.metainfo.xml" &&
         grep -q "<p xml:lang=\"$lang\">" "$root/share/metainfo/$id.metainfo.xml" ||
         fail "the AppStream metadata has no $lang summary or description"

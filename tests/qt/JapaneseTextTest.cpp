@@ -32,7 +32,7 @@ TEST(JapaneseText, EveryTextFindsItsGlyphs) {
         for (int ticks = 0; ticks < 80; ticks += 20)
             texts << nbx::qt::ToQString(EndMessageText(game::EndMessageFor(level, ticks)));
     }
-    nbx::qt::AddJapaneseFallbackToApplicationFont();
+    nbx::qt::UseFontsOf(nbx::TextEdition::Original);
     const QFont fonts[] = {
         nbx::qt::ResolveFont({"ＭＳ Ｐゴシック", 12, true, nbx::clBlack}),  // labels, buttons
         nbx::qt::ResolveFont({"", 12, false, nbx::clBlack}),                // status line

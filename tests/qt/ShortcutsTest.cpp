@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 
 #include "WindowFixture.h"
 #include "learning/qt/StatisticsAttachment.h"
@@ -30,6 +31,10 @@ const Key kCtrlQ{Qt::Key_Q, '\x11', Qt::ControlModifier};
 const Key kCtrlW{Qt::Key_W, '\x17', Qt::ControlModifier};
 const Key kPause{Qt::Key_Pause, 0, Qt::NoModifier};
 const Key kEsc{Qt::Key_Escape, '\x1b', Qt::NoModifier};
+const Key kAltG{Qt::Key_G, 'g', Qt::AltModifier};
+const Key kAltO{Qt::Key_O, 'o', Qt::AltModifier};
+const Key kAltH{Qt::Key_H, 'h', Qt::AltModifier};
+const Key kF10{Qt::Key_F10, 0, Qt::NoModifier};
 
 class Shortcuts : public WindowFixture {
   protected:
@@ -72,11 +77,16 @@ TEST_F(Shortcuts, AShortcutIsNeverJudgedAsAnAnswer) {
         const char* what;
         Key key;
         int statistics, messages;
+        const char* menu = nullptr;  // the menu of the bar it opens
     };
     const Case cases[] = {
         {"Ctrl+H shows the ranking", kCtrlH, 0, 1},
         {"Ctrl+T shows the statistics", kCtrlT, 1, 0},
         {"Esc", kEsc, 0, 0},
+        {"Alt+G opens Game", kAltG, 0, 0, "&Game"},
+        {"Alt+O opens Option", kAltO, 0, 0, "&Option"},
+        {"Alt+H opens Help", kAltH, 0, 0, "&Help"},
+        {"F10 opens the first menu", kF10, 0, 0, "&Game"},
     };
     for (bool onStart : {false, true}) {
         for (const Case& c : cases) {
@@ -93,6 +103,13 @@ TEST_F(Shortcuts, AShortcutIsNeverJudgedAsAnAnswer) {
             EXPECT_EQ(Form().LBox1.Items.Count(), 1);
             EXPECT_EQ(statisticsShown_, c.statistics);
             EXPECT_EQ(dialogs_.History().size(), static_cast<std::size_t>(c.messages));
+            QAction* opened = Window().menuBar()->activeAction();
+            EXPECT_EQ(opened == nullptr ? QString() : opened->text(), QString(c.menu));
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            Window().menuBar()->setActiveAction(nullptr);
+            // A closed menu hands the activation back; the offscreen platform forgets to.
+            QApplication::setActiveWindow(&Window());
             PeerOf(Form().EdScore).setFocus();
         }
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,9 +18,11 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "Catalogues.h"
 #include "WindowFixture.h"
 #include "learning/Store.h"
 #include "learning/qt/StatisticsWindow.h"
+#include "learning/qt/ValueGrid.h"
 #include "platform/VirtualClock.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/Translations.h"
@@ -45,42 +48,6 @@ bool HasKana(const QString& text) {
             return true;
     }
     return false;
-}
-
-const QString kSourceFolder = QStringLiteral(NIBBLOX_TEST_DATA_DIR "/../../");
-
-// One text of a catalogue (.ts): its source, the type of its translation ("unfinished"...) and
-// the translation, one form per count for a text with a count.
-struct CatalogueText {
-    QString source;
-    QString type;
-    QStringList forms;
-};
-
-std::vector<CatalogueText> ReadCatalogue(const QString& code) {
-    QFile file(kSourceFolder + "translations/nibblox_" + code + ".ts");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << code.toStdString();
-    std::vector<CatalogueText> texts;
-    QXmlStreamReader xml(&file);
-    bool numerus = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"message") {
-            texts.emplace_back();
-            numerus = xml.attributes().value("numerus") == u"yes";
-        } else if (xml.name() == u"source" && !texts.empty()) {
-            texts.back().source = xml.readElementText();
-        } else if (xml.name() == u"translation" && !texts.empty()) {
-            texts.back().type = xml.attributes().value("type").toString();
-            if (!numerus)
-                texts.back().forms << xml.readElementText();
-        } else if (xml.name() == u"numerusform" && !texts.empty()) {
-            texts.back().forms << xml.readElementText();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return texts;
 }
 
 // Every English text of the game, line by line: the English catalogue's translations and
@@ -250,8 +217,8 @@ TEST_F(OriginalWindow, EveryTextIsTheOriginal) {
     EXPECT_TRUE(texts.contains("START"));
 }
 
-// A count reads as a count in English and German: one game, several games; the original keeps
-// its "game(s)".
+// A count reads as a count in English and German, and in the original's English texts too: one
+// game, several games, never "game(s)".
 TEST(Plurals, ACountChoosesTheFormOfItsWords) {
     struct Case {
         nbx::TextEdition edition;
@@ -267,8 +234,9 @@ TEST(Plurals, ACountChoosesTheFormOfItsWords) {
          "1 beendetes Spiel noch nicht gespeichert"},
         {nbx::TextEdition::German, 3, "Punkte der letzten 3 Spiele",
          "3 beendete Spiele noch nicht gespeichert"},
-        {nbx::TextEdition::Original, 1, "Scores of the last 1 game(s)",
-         "1 finished game(s) not saved yet"},
+        {nbx::TextEdition::Original, 1, "Scores of the last game", "1 finished game not saved yet"},
+        {nbx::TextEdition::Original, 3, "Scores of the last 3 games",
+         "3 finished games not saved yet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chart);
@@ -363,6 +331,58 @@ TEST_P(EditionWindow, NoTextIsLeftInAnotherLanguage) {
     }
 }
 
+// The words of the grid's cells fit a cell's width in every edition: a cell's text breaks only
+// between words.
+TEST_P(EditionWindow, GridWordsFitTheirCells) {
+    learning::qt::ValueGrid grid;
+    QFont small = grid.font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const QFontMetrics metrics(small);
+    const int cellText = grid.minimumWidth() / 4 - 4 - 4;
+    for (const char* text : {"not enough data", "weak", "learning", "mastered", "%1 ms"}) {
+        const QString shown = learning::qt::ValueGrid::tr(text).arg(9999);
+        for (const QString& word : shown.split(' '))
+            EXPECT_LE(metrics.horizontalAdvance(word), cellText) << shown.toStdString();
+        EXPECT_LE(metrics
+                      .boundingRect(QRect(0, 0, cellText, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                    shown)
+                      .height(),
+                  3 * metrics.lineSpacing())
+            << shown.toStdString();
+    }
+}
+
+// Every shown menu of the bar opens with Alt and a letter of its own.
+TEST_P(EditionWindow, EveryMenuOfTheBarHasItsOwnAccessKey) {
+    QSet<QString> keys;
+    int menus = 0;
+    for (QAction* menu : Window().menuBar()->actions()) {
+        if (!menu->isVisible())
+            continue;
+        ++menus;
+        const QString key = QKeySequence::mnemonic(menu->text()).toString();
+        EXPECT_TRUE(key.startsWith("Alt+")) << menu->text().toStdString();
+        EXPECT_FALSE(keys.contains(key)) << menu->text().toStdString();
+        keys << key;
+    }
+    EXPECT_GE(menus, 3);
+}
+
+// The statistics write a decimal number with the desktop's decimal point, in the totals and in
+// Today alike.
+TEST_P(EditionWindow, NumbersTakeTheDesktopsDecimalPoint) {
+    static const QRegularExpression kPercent(QStringLiteral("\\d([.,])\\d[ \\x{00A0}\\x{202F}]?%"));
+    const QChar point = Desktop().decimalPoint().front();
+    int numbers = 0;
+    for (const QString& text : StatisticsTexts()) {
+        for (const auto& number : kPercent.globalMatch(text)) {
+            ++numbers;
+            EXPECT_EQ(number.captured(1), point) << text.toStdString();
+        }
+    }
+    EXPECT_GE(numbers, 2);
+}
+
 // Every text of the catalogue has its translation, every count all its forms: texts drawn
 // rather than shown in a widget are covered too.
 TEST_P(EditionWindow, CatalogueTranslatesEveryText) {
@@ -403,6 +423,21 @@ TEST(HelpEditions, EachSpeaksItsLanguageAndCarriesTheColourLegend) {
         EXPECT_TRUE(help.contains("\n<!-- colour legend -->\n"));
         for (const char* mentioned : {"F1", "(^O^ )", "10", "Nibblox.ini", "Rensa"})
             EXPECT_TRUE(help.contains(mentioned)) << mentioned;
+    }
+}
+
+// A catalogue loads only for an edition: every catalogue has its row (Japanese is the original's).
+TEST(GameCatalogue, EveryCatalogueHasItsEdition) {
+    const QStringList catalogues =
+        QDir(kSourceFolder + "translations").entryList({"nibblox_*.ts"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(catalogues.size(), static_cast<qsizetype>(std::size(nbx::kEditionRows)));
+    for (const QString& name : catalogues) {
+        const QString code = name.section('_', 1).section('.', 0, 0);
+        const bool known =
+            code == "ja" || std::ranges::any_of(nbx::kEditionRows, [&](const auto& row) {
+                return QString::fromStdString(std::string(row.code)) == code;
+            });
+        EXPECT_TRUE(known) << "no edition has the code " << code.toStdString();
     }
 }
 

@@ -32,7 +32,8 @@ TEST_F(WindowLayout, FixedClientAreaCaptionAndNoMaximise) {
 
 TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     const QMenuBar& bar = *Window().menuBar();
-    EXPECT_EQ(VisibleTexts(bar.actions()), QStringList({"Game", "Option", "Help"}));
+    // The bar's menus read as their captions, each with its access key marked.
+    EXPECT_EQ(VisibleTexts(bar.actions()), QStringList({"&Game", "&Option", "&Help"}));
     const auto items = [&](const nbx::MenuItem& menu) {
         return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
     };
@@ -46,8 +47,10 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     EXPECT_FALSE(rensa.isVisible());
     EXPECT_TRUE(rensa.isChecked());
     // No item has an accelerator (the shortcuts: Shortcuts.TheMenusShowEveryShortcut).
-    for (QAction* action : Window().findChildren<QAction*>())
-        EXPECT_FALSE(action->text().contains('&')) << action->text().toStdString();
+    for (QAction* action : Window().findChildren<QAction*>()) {
+        const bool item = !bar.actions().contains(action);
+        EXPECT_FALSE(item && action->text().contains('&')) << action->text().toStdString();
+    }
 }
 
 // The whole window, its frame counted, lies in the middle of the screen.

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -267,11 +268,12 @@ void StatisticsWindow::Refresh() {
     confusions_->setText(lines.isEmpty() ? tr("None with enough evidence yet.") : lines.join('\n'));
 
     const Totals& totals = summary.totals;
-    QString totalsText = tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
-                             .arg(totals.games)
-                             .arg(static_cast<double>(totals.playTimeMs) / 3'600'000.0, 0, 'f', 2)
-                             .arg(totals.answers)
-                             .arg(totals.Accuracy() * 100.0, 0, 'f', 1);
+    QString totalsText =
+        tr("Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %")
+            .arg(totals.games)
+            .arg(QLocale().toString(static_cast<double>(totals.playTimeMs) / 3'600'000.0, 'f', 2))
+            .arg(totals.answers)
+            .arg(QLocale().toString(totals.Accuracy() * 100.0, 'f', 1));
     // Practice games are counted with the others; a player who practised is told how many.
     if (totals.practiceGames > 0)
         totalsText += '\n' + tr("Practice games: %1").arg(totals.practiceGames);
@@ -309,7 +311,7 @@ QString StatisticsWindow::Describe(const Days& days) {
     lines << tr("Today: %1, %2, %3% right, %4")
                  .arg(tr("%n game(s)", nullptr, today.games),
                       tr("%n answer(s)", nullptr, static_cast<int>(today.answers)))
-                 .arg(today.Accuracy() * 100.0, 0, 'f', 1)
+                 .arg(QLocale().toString(today.Accuracy() * 100.0, 'f', 1))
                  .arg(played);
     if (today.valueMeanMs >= 0 && days.previousMeanMs >= 0)
         lines << tr("Reading time: %1 ms, previous day played: %2 ms")

@@ -143,7 +143,9 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
             lines << mastery;
         if (lines.isEmpty())
             lines << tr("not enough data");
-        painter.drawText(bottom, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+        // A text longer than the cell is wide (French "pas assez de données") breaks between
+        // its words.
+        painter.drawText(bottom, Qt::AlignCenter | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
     }
 
     // The legend: the scale from the fastest to the slowest median shown; none before any.

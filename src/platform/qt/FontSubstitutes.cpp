@@ -25,17 +25,21 @@ bool Installed(const QString& family) {
     return QFontDatabase::hasFamily(family);
 }
 
-// A face for Japanese text: IPAPGothic first, then the first face that writes Japanese.
+// The first of the `preferred` faces that is installed, else the first face that writes
+// `system`, else none.
+QString FaceFor(const QStringList& preferred, QFontDatabase::WritingSystem system) {
+    for (const QString& face : preferred) {
+        if (Installed(face))
+            return face;
+    }
+    const QStringList writing = QFontDatabase::families(system);
+    return writing.isEmpty() ? QString() : writing.front();
+}
+
+// A face for Japanese text: IPAPGothic first.
 QString JapaneseFace() {
-    static const QString face = [] {
-        for (const QString& preferred :
-             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}) {
-            if (Installed(preferred))
-                return preferred;
-        }
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        return japanese.isEmpty() ? QString() : japanese.front();
-    }();
+    static const QString face = FaceFor({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")},
+                                        QFontDatabase::Japanese);
     return face;
 }
 
@@ -52,17 +56,49 @@ QString FixedWidthFace() {
     return face;
 }
 
-// The first family draws; the Japanese face fills in the glyphs it lacks.
-void SetFamiliesWithJapaneseFallback(QFont& font, const QString& primary) {
+// A face for Simplified Chinese text: the package's first.
+QString SimplifiedChineseFace() {
+    static const QString face =
+        FaceFor({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")},
+                QFontDatabase::SimplifiedChinese);
+    return face;
+}
+
+// The edition whose texts the fonts show.
+TextEdition fontEdition = TextEdition::Original;
+
+// The face that draws what the first family lacks: Japanese for the original, whose design faces
+// are Japanese; Simplified Chinese for the Chinese edition, so that no Chinese word mixes a
+// Japanese face's characters with another's; none for the others, whose glyphs fontconfig
+// finds by language.
+QString EditionFallback() {
+    switch (fontEdition) {
+        case TextEdition::Original:
+            return JapaneseFace();
+        case TextEdition::SimplifiedChinese:
+            return SimplifiedChineseFace();
+        default:
+            return {};
+    }
+}
+
+// The first family draws; the edition's face fills in the glyphs it lacks.
+void SetFamiliesWithFallback(QFont& font, const QString& primary) {
     QStringList families{primary};
-    if (!JapaneseFace().isEmpty() && JapaneseFace() != primary)
-        families << JapaneseFace();
+    const QString fallback = EditionFallback();
+    if (!fallback.isEmpty() && fallback != primary)
+        families << fallback;
     font.setFamilies(families);
+}
+
+// The application's font without the fallback this file gave it.
+QString ApplicationFamily() {
+    return QApplication::font().families().value(0, QApplication::font().family());
 }
 
 QFont TerminalSubstitute(int height, bool bold) {
     QFont font;
-    SetFamiliesWithJapaneseFallback(font, FixedWidthFace());
+    SetFamiliesWithFallback(font, FixedWidthFace());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setBold(bold);
@@ -82,12 +118,14 @@ QFont Resolve(const FontSpec& design) {
     if (name == kTerminalDesignFace)
         return TerminalSubstitute(design.Height, design.Bold);
     QFont font;
-    if (name == kGothicDesignFace) {
-        SetFamiliesWithJapaneseFallback(font, JapaneseFace());
-    } else if (name.isEmpty()) {
-        SetFamiliesWithJapaneseFallback(font, QApplication::font().family());
+    // The Japanese design face is the original's; another edition writes in the desktop's
+    // own face.
+    if (name == kGothicDesignFace && fontEdition == TextEdition::Original) {
+        SetFamiliesWithFallback(font, JapaneseFace());
+    } else if (name.isEmpty() || name == kGothicDesignFace) {
+        SetFamiliesWithFallback(font, ApplicationFamily());
     } else {
-        SetFamiliesWithJapaneseFallback(font, name);
+        SetFamiliesWithFallback(font, name);
     }
     font.setPixelSize(design.Height);
     font.setBold(design.Bold);
@@ -96,15 +134,24 @@ QFont Resolve(const FontSpec& design) {
 
 }  // namespace
 
-QFont ResolveFont(const FontSpec& design) {
-    // Fonts are resolved often (a label's colour change re-syncs its font): keep each one until
-    // the application object goes.
+namespace {
+
+// Fonts are resolved often (a label's colour change re-syncs its font): each one is kept until
+// the edition changes or the application object goes.
+std::map<std::tuple<std::string, int, bool>, QFont>& ResolvedFonts() {
     static std::map<std::tuple<std::string, int, bool>, QFont> cache;
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { cache.clear(); });
         return true;
     }();
     (void)clearedAtExit;
+    return cache;
+}
+
+}  // namespace
+
+QFont ResolveFont(const FontSpec& design) {
+    auto& cache = ResolvedFonts();
     const auto key = std::make_tuple(design.Name, design.Height, design.Bold);
     auto it = cache.find(key);
     if (it == cache.end())
@@ -112,9 +159,11 @@ QFont ResolveFont(const FontSpec& design) {
     return it->second;
 }
 
-void AddJapaneseFallbackToApplicationFont() {
+void UseFontsOf(TextEdition edition) {
+    fontEdition = edition;
+    ResolvedFonts().clear();
     QFont font = QApplication::font();
-    SetFamiliesWithJapaneseFallback(font, font.family());
+    SetFamiliesWithFallback(font, ApplicationFamily());
     QApplication::setFont(font);
 }
 

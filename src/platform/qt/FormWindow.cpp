@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -65,6 +66,15 @@ FormWindow::FormWindow(Form& form, const Application& app)
     ChainTabOrder();
     if (form_.Menu() != nullptr)
         BuildMenu(*form_.Menu(), nullptr);
+    // F10 opens the bar's first menu, as on the other desktops' programs.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+        }
+    });
 
     Watch(form_, [this] { SyncForm(); });
     form_.OnCloseRequested = [this] { close(); };

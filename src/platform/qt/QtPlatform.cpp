@@ -16,7 +16,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
       signals_([this] { sessionEnd_.RequestWithoutPlayer(); }) {
     // The main window's close ends the loop itself; other windows (help) never do.
     QApplication::setQuitOnLastWindowClosed(false);
-    AddJapaneseFallbackToApplicationFont();
+    UseFontsOf(DesktopEdition());
     timers_.SetApplication(&app_);
     app_.MessageLoop = [this](Form& mainForm) { RunMessageLoop(mainForm); };
 }

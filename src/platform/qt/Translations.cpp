@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <memory>
 
 namespace nbx::qt {
 
@@ -16,10 +17,35 @@ QString GameCatalogue(const QString& code) {
     return QStringLiteral(":/i18n/nibblox_") + code + QStringLiteral(".qm");
 }
 
+QString Translations::CountedTexts::translate(const char* context, const char* sourceText,
+                                              const char* disambiguation, int n) const {
+    return n < 0 ? QString() : QTranslator::translate(context, sourceText, disambiguation, n);
+}
+
+QString TranslateBeforeStart(const char* context, const char* sourceText) {
+    static const std::unique_ptr<QTranslator> catalogue = [] {
+        const TextEdition edition = DesktopEdition();
+        const QString code =
+            CatalogueCode(edition, QLocale(QString::fromStdString(DesktopLanguage())));
+        auto translator = std::make_unique<QTranslator>();
+        if (code.isEmpty() ||
+            !(translator->load(GameCatalogue(code)) ||
+              (edition != TextEdition::Original && translator->load(GameCatalogue("en")))))
+            translator.reset();
+        return translator;
+    }();
+    const QString translated = catalogue ? catalogue->translate(context, sourceText) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(sourceText) : translated;
+}
+
 Translations::Translations(TextEdition edition, const QLocale& desktop) {
+    QLocale::setDefault(desktop);
     const QString code = CatalogueCode(edition, desktop);
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        countedLoaded_ = counted_.load(GameCatalogue(QStringLiteral("en"))) &&
+                         QCoreApplication::installTranslator(&counted_);
         return;
+    }
     // An edition whose catalogue is not built yet reads English rather than the originals.
     const bool found = game_.load(GameCatalogue(code)) ||
                        (edition != TextEdition::Original && game_.load(GameCatalogue("en")));
@@ -34,6 +60,9 @@ Translations::~Translations() {
         QCoreApplication::removeTranslator(&qt_);
     if (gameLoaded_)
         QCoreApplication::removeTranslator(&game_);
+    if (countedLoaded_)
+        QCoreApplication::removeTranslator(&counted_);
+    QLocale::setDefault(previousLocale_);
 }
 
 }  // namespace nbx::qt

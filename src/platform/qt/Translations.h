@@ -14,7 +14,9 @@ namespace nbx::qt {
 // of the dialogs); an edition without a catalogue of its own gets the English one. The original
 // edition on a Japanese desktop (`desktop`) gets Qt's Japanese catalogue and the game's
 // Japanese one, which holds the texts written in English only; in the C locale it loads none,
-// so every text stays as written. Create it after the application object and before any window.
+// so every text stays as written, but for the texts with a count, which take the English
+// catalogue's forms ("1 game", not "1 game(s)"). While it lives, numbers and dates take the
+// desktop's format (QLocale()). Create it after the application object and before any window.
 class Translations {
   public:
     explicit Translations(
@@ -30,6 +32,16 @@ class Translations {
     bool QtCatalogueLoaded() const { return qtLoaded_; }
 
   private:
+    // Only the texts with a count (%n) of its catalogue.
+    class CountedTexts : public QTranslator {
+      public:
+        QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                          int n) const override;
+    };
+
+    QLocale previousLocale_;
+    CountedTexts counted_;
+    bool countedLoaded_ = false;
     QTranslator game_;
     QTranslator qt_;
     bool gameLoaded_ = false;
@@ -39,6 +51,11 @@ class Translations {
 // The language code of the catalogues for `edition` on a desktop in `desktop`'s language:
 // the edition's code, "ja" for the original on a Japanese desktop, empty for none.
 QString CatalogueCode(TextEdition edition, const QLocale& desktop);
+
+// A text of the game's catalogue in this desktop's edition, for what is said before the
+// application object exists (the command line): the text as written where the catalogue has
+// none, and in the C locale.
+QString TranslateBeforeStart(const char* context, const char* sourceText);
 
 // Where the game's catalogue of a language lives (inside the program): ":/i18n/nibblox_de.qm".
 QString GameCatalogue(const QString& code);
