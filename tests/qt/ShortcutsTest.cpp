@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 
 #include "WindowFixture.h"
 #include "learning/qt/StatisticsAttachment.h"
@@ -30,6 +31,13 @@ const Key kCtrlQ{Qt::Key_Q, '\x11', Qt::ControlModifier};
 const Key kCtrlW{Qt::Key_W, '\x17', Qt::ControlModifier};
 const Key kPause{Qt::Key_Pause, 0, Qt::NoModifier};
 const Key kEsc{Qt::Key_Escape, '\x1b', Qt::NoModifier};
+// The View menu's keys: Ctrl+0 and Ctrl+Shift+F come with characters that are answers.
+const Key kCtrlPlus{Qt::Key_Plus, '+', Qt::ControlModifier};
+const Key kCtrlEqual{Qt::Key_Equal, '=', Qt::ControlModifier};
+const Key kCtrlMinus{Qt::Key_Minus, '-', Qt::ControlModifier};
+const Key kCtrl0{Qt::Key_0, '0', Qt::ControlModifier};
+const Key kF11{Qt::Key_F11, 0, Qt::NoModifier};
+const Key kCtrlShiftF{Qt::Key_F, 'F', Qt::ControlModifier | Qt::ShiftModifier};
 
 class Shortcuts : public WindowFixture {
   protected:
@@ -49,9 +57,16 @@ TEST_F(Shortcuts, TheMenusShowEveryShortcut) {
         QStringList keys;
     };
     const Case cases[] = {
-        {&TNibbloxForm::mnStart, {"Ctrl+N"}},    {&TNibbloxForm::mnPause, {"Ctrl+P", "Pause"}},
-        {&TNibbloxForm::mnRankDisp, {"Ctrl+H"}}, {&TNibbloxForm::mnStats, {"Ctrl+T"}},
-        {&TNibbloxForm::mnQuit, {"Ctrl+Q"}},     {&TNibbloxForm::mnUsage, {"F1"}},
+        {&TNibbloxForm::mnStart, {"Ctrl+N"}},
+        {&TNibbloxForm::mnPause, {"Ctrl+P", "Pause"}},
+        {&TNibbloxForm::mnRankDisp, {"Ctrl+H"}},
+        {&TNibbloxForm::mnStats, {"Ctrl+T"}},
+        {&TNibbloxForm::mnQuit, {"Ctrl+Q"}},
+        {&TNibbloxForm::mnUsage, {"F1"}},
+        {&TNibbloxForm::mnZoomIn, {"Ctrl++", "Ctrl+="}},
+        {&TNibbloxForm::mnZoomOut, {"Ctrl+-"}},
+        {&TNibbloxForm::mnZoomReset, {"Ctrl+0"}},
+        {&TNibbloxForm::mnFullScreen, {"F11", "Ctrl+Shift+F"}},
     };
     for (const Case& c : cases) {
         const nbx::MenuItem& item = Form().*c.item;
@@ -77,6 +92,12 @@ TEST_F(Shortcuts, AShortcutIsNeverJudgedAsAnAnswer) {
         {"Ctrl+H shows the ranking", kCtrlH, 0, 1},
         {"Ctrl+T shows the statistics", kCtrlT, 1, 0},
         {"Esc", kEsc, 0, 0},
+        {"Ctrl++ zooms in", kCtrlPlus, 0, 0},
+        {"Ctrl+= zooms in", kCtrlEqual, 0, 0},
+        {"Ctrl+- zooms out", kCtrlMinus, 0, 0},
+        {"Ctrl+0 resets the zoom", kCtrl0, 0, 0},
+        {"F11 toggles full screen", kF11, 0, 0},
+        {"Ctrl+Shift+F toggles full screen", kCtrlShiftF, 0, 0},
     };
     for (bool onStart : {false, true}) {
         for (const Case& c : cases) {
@@ -240,6 +261,29 @@ TEST_F(SecondaryWindows, EachOpensWhereThePlayerLeftIt) {
     const std::string config = ReadBytes(dir_ / "config/nibblox/nibblox.conf");
     EXPECT_NE(config.find("Help="), std::string::npos);
     EXPECT_NE(config.find("Statistics="), std::string::npos);
+}
+
+// On the real window system: opened three times, each window's frame lies on the screen's
+// available area every time, and it opens where it was.
+TEST_F(SecondaryWindows, OpenedAgainEachStaysOnTheScreenWhereItWas) {
+    for (bool statistics : {false, true}) {
+        SCOPED_TRACE(statistics ? "statistics" : "help");
+        QRect first;
+        for (int opening = 0; opening < 3; ++opening) {
+            SCOPED_TRACE(opening);
+            QPointer<QWidget> window = Open(statistics);
+            ASSERT_NE(window, nullptr);
+            QTest::qWait(50);
+            const QRect available = window->screen()->availableGeometry();
+            EXPECT_TRUE(available.contains(window->frameGeometry()));
+            EXPECT_NE(window->frameGeometry(), window->geometry()) << "framed";
+            if (opening == 0)
+                first = window->frameGeometry();
+            EXPECT_EQ(window->frameGeometry(), first);
+            window->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window == nullptr; }, 2000));
+        }
+    }
 }
 
 }  // namespace
