@@ -9,6 +9,10 @@
 
 namespace nbx {
 
+// What the player asks of the window's size: the whole window in larger or smaller steps, back
+// to its design size, or the whole screen (and back).
+enum class WindowCommand { ZoomIn, ZoomOut, ResetZoom, FullScreen };
+
 // A top-level window: its client area, caption, menu bar, focus and the creation and
 // destruction events.
 class Form : public Control {
@@ -50,6 +54,14 @@ class Form : public Control {
             OnAnnounce(text);
     }
     std::function<void(const std::string& text)> OnAnnounce;
+
+    // Asks the window to change its size; the binding carries it out (headless: only
+    // OnWindowCommand hears of it). The controls keep their design places and sizes.
+    void RequestWindow(WindowCommand command) const {
+        if (OnWindowCommand)
+            OnWindowCommand(command);
+    }
+    std::function<void(WindowCommand)> OnWindowCommand;
 
     NotifyEvent OnCreate;
     NotifyEvent OnDestroy;

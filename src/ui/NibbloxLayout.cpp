@@ -140,6 +140,11 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnHighContrast, QT_TRANSLATE_NOOP("NibbloxForm", "High Contrast")},
           MenuSpec{mnPractice, QT_TRANSLATE_NOOP("NibbloxForm", "Practice")},
           MenuSpec{mnRensa, QT_TRANSLATE_NOOP("NibbloxForm", "Rensa")},
+          MenuSpec{mnView, QT_TRANSLATE_NOOP("NibbloxForm", "&View")},
+          MenuSpec{mnZoomIn, QT_TRANSLATE_NOOP("NibbloxForm", "Zoom &In")},
+          MenuSpec{mnZoomOut, QT_TRANSLATE_NOOP("NibbloxForm", "Zoom &Out")},
+          MenuSpec{mnZoomReset, QT_TRANSLATE_NOOP("NibbloxForm", "&Reset Zoom")},
+          MenuSpec{mnFullScreen, QT_TRANSLATE_NOOP("NibbloxForm", "&Full Screen")},
           MenuSpec{mnHelp, QT_TRANSLATE_NOOP("NibbloxForm", "Help")},
           MenuSpec{mnAbout, QT_TRANSLATE_NOOP("NibbloxForm", "Nibblox について")},
           MenuSpec{mnUsage, QT_TRANSLATE_NOOP("NibbloxForm", "ヘルプ")}}) {
@@ -162,6 +167,11 @@ void TNibbloxForm::BuildLayout() {
     mnOption.Add(mnPractice);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
+    MainMenu.Add(mnView);
+    mnView.Add(mnZoomIn);
+    mnView.Add(mnZoomOut);
+    mnView.Add(mnZoomReset);
+    mnView.Add(mnFullScreen);
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);
@@ -172,6 +182,11 @@ void TNibbloxForm::BuildLayout() {
     mnStats.SetShortCut("Ctrl+T");
     mnQuit.SetShortCut("Ctrl+Q");
     mnUsage.SetShortCut("F1");
+    // The keys every desktop program zooms with; "=" is "+" without Shift on many keyboards.
+    mnZoomIn.SetShortCut("Ctrl++; Ctrl+=");
+    mnZoomOut.SetShortCut("Ctrl+-");
+    mnZoomReset.SetShortCut("Ctrl+0");
+    mnFullScreen.SetShortCut("F11; Ctrl+Shift+F");
     MarkMenuBarMnemonics(MainMenu);
     SetMenu(&MainMenu);
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <utility>
+
 #include "NibbloxUnit.h"
 
 TNibbloxForm::TNibbloxForm(nbx::Application& app)
@@ -68,6 +70,13 @@ void TNibbloxForm::WireEvents() {
     mnAbout.OnClick = [this](nbx::Component& s) { mnAboutClick(s); };
     mnUsage.OnClick = [this](nbx::Component& s) { mnUsageClick(s); };
     mnStats.OnClick = [this](nbx::Component& s) { mnStatsClick(s); };
+    // The window's size is the window's own affair: each item only asks for it.
+    for (auto [item, command] : {std::pair{&mnZoomIn, nbx::WindowCommand::ZoomIn},
+                                 std::pair{&mnZoomOut, nbx::WindowCommand::ZoomOut},
+                                 std::pair{&mnZoomReset, nbx::WindowCommand::ResetZoom},
+                                 std::pair{&mnFullScreen, nbx::WindowCommand::FullScreen}}) {
+        item->OnClick = [this, command](nbx::Component& /*Sender*/) { RequestWindow(command); };
+    }
 }
 
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {

@@ -53,6 +53,12 @@ class TNibbloxForm : public nbx::Form {
     // the ranking nor the high score; off until chosen, switched only between games, kept.
     nbx::MenuItem mnPractice{"mnPractice"};
     nbx::MenuItem mnRensa{"mnRensa"};
+    // View: the window's size in steps and the whole screen; the game's design stays as it is.
+    nbx::MenuItem mnView{"mnView"};
+    nbx::MenuItem mnZoomIn{"mnZoomIn"};
+    nbx::MenuItem mnZoomOut{"mnZoomOut"};
+    nbx::MenuItem mnZoomReset{"mnZoomReset"};
+    nbx::MenuItem mnFullScreen{"mnFullScreen"};
     nbx::MenuItem mnHelp{"mnHelp"};
     nbx::MenuItem mnAbout{"mnAbout"};
     nbx::MenuItem mnUsage{"mnUsage"};

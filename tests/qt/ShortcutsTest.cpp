@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "WindowFixture.h"
 #include "learning/qt/StatisticsAttachment.h"
@@ -35,6 +36,13 @@ const Key kAltG{Qt::Key_G, 'g', Qt::AltModifier};
 const Key kAltO{Qt::Key_O, 'o', Qt::AltModifier};
 const Key kAltH{Qt::Key_H, 'h', Qt::AltModifier};
 const Key kF10{Qt::Key_F10, 0, Qt::NoModifier};
+// The View menu's keys: Ctrl+0 and Ctrl+Shift+F come with characters that are answers.
+const Key kCtrlPlus{Qt::Key_Plus, '+', Qt::ControlModifier};
+const Key kCtrlEqual{Qt::Key_Equal, '=', Qt::ControlModifier};
+const Key kCtrlMinus{Qt::Key_Minus, '-', Qt::ControlModifier};
+const Key kCtrl0{Qt::Key_0, '0', Qt::ControlModifier};
+const Key kF11{Qt::Key_F11, 0, Qt::NoModifier};
+const Key kCtrlShiftF{Qt::Key_F, 'F', Qt::ControlModifier | Qt::ShiftModifier};
 
 class Shortcuts : public WindowFixture {
   protected:
@@ -54,9 +62,16 @@ TEST_F(Shortcuts, TheMenusShowEveryShortcut) {
         QStringList keys;
     };
     const Case cases[] = {
-        {&TNibbloxForm::mnStart, {"Ctrl+N"}},    {&TNibbloxForm::mnPause, {"Ctrl+P", "Pause"}},
-        {&TNibbloxForm::mnRankDisp, {"Ctrl+H"}}, {&TNibbloxForm::mnStats, {"Ctrl+T"}},
-        {&TNibbloxForm::mnQuit, {"Ctrl+Q"}},     {&TNibbloxForm::mnUsage, {"F1"}},
+        {&TNibbloxForm::mnStart, {"Ctrl+N"}},
+        {&TNibbloxForm::mnPause, {"Ctrl+P", "Pause"}},
+        {&TNibbloxForm::mnRankDisp, {"Ctrl+H"}},
+        {&TNibbloxForm::mnStats, {"Ctrl+T"}},
+        {&TNibbloxForm::mnQuit, {"Ctrl+Q"}},
+        {&TNibbloxForm::mnUsage, {"F1"}},
+        {&TNibbloxForm::mnZoomIn, {"Ctrl++", "Ctrl+="}},
+        {&TNibbloxForm::mnZoomOut, {"Ctrl+-"}},
+        {&TNibbloxForm::mnZoomReset, {"Ctrl+0"}},
+        {&TNibbloxForm::mnFullScreen, {"F11", "Ctrl+Shift+F"}},
     };
     for (const Case& c : cases) {
         const nbx::MenuItem& item = Form().*c.item;
@@ -87,6 +102,12 @@ TEST_F(Shortcuts, AShortcutIsNeverJudgedAsAnAnswer) {
         {"Alt+O opens Option", kAltO, 0, 0, "&Option"},
         {"Alt+H opens Help", kAltH, 0, 0, "&Help"},
         {"F10 opens the first menu", kF10, 0, 0, "&Game"},
+        {"Ctrl++ zooms in", kCtrlPlus, 0, 0},
+        {"Ctrl+= zooms in", kCtrlEqual, 0, 0},
+        {"Ctrl+- zooms out", kCtrlMinus, 0, 0},
+        {"Ctrl+0 resets the zoom", kCtrl0, 0, 0},
+        {"F11 toggles full screen", kF11, 0, 0},
+        {"Ctrl+Shift+F toggles full screen", kCtrlShiftF, 0, 0},
     };
     for (bool onStart : {false, true}) {
         for (const Case& c : cases) {
@@ -257,6 +278,29 @@ TEST_F(SecondaryWindows, EachOpensWhereThePlayerLeftIt) {
     const std::string config = ReadBytes(dir_ / "config/nibblox/nibblox.conf");
     EXPECT_NE(config.find("Help="), std::string::npos);
     EXPECT_NE(config.find("Statistics="), std::string::npos);
+}
+
+// On the real window system: opened three times, each window's frame lies on the screen's
+// available area every time, and it opens where it was.
+TEST_F(SecondaryWindows, OpenedAgainEachStaysOnTheScreenWhereItWas) {
+    for (bool statistics : {false, true}) {
+        SCOPED_TRACE(statistics ? "statistics" : "help");
+        QRect first;
+        for (int opening = 0; opening < 3; ++opening) {
+            SCOPED_TRACE(opening);
+            QPointer<QWidget> window = Open(statistics);
+            ASSERT_NE(window, nullptr);
+            QTest::qWait(50);
+            const QRect available = window->screen()->availableGeometry();
+            EXPECT_TRUE(available.contains(window->frameGeometry()));
+            EXPECT_NE(window->frameGeometry(), window->geometry()) << "framed";
+            if (opening == 0)
+                first = window->frameGeometry();
+            EXPECT_EQ(window->frameGeometry(), first);
+            window->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window == nullptr; }, 2000));
+        }
+    }
 }
 
 }  // namespace

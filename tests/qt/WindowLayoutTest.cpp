@@ -20,20 +20,23 @@ QStringList VisibleTexts(const QList<QAction*>& actions) {
     return texts;
 }
 
-TEST_F(WindowLayout, FixedClientAreaCaptionAndNoMaximise) {
+// It opens at its design size, and grows from there but never shrinks below it.
+TEST_F(WindowLayout, DesignClientAreaCaptionAndMaximise) {
     EXPECT_EQ(Window().ClientArea().size(), QSize(265, 264));
+    EXPECT_EQ(Window().centralWidget()->size(), QSize(265, 264));
     EXPECT_EQ(Window().windowTitle(), "Nibblox");
-    EXPECT_EQ(Window().minimumSize(), Window().maximumSize()) << "the user cannot resize it";
+    EXPECT_EQ(Window().minimumSize(), Window().size());
+    EXPECT_GT(Window().maximumSize().width(), Window().size().width());
     const Qt::WindowFlags flags = Window().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     const QMenuBar& bar = *Window().menuBar();
     // The bar's menus read as their captions, each with its access key marked.
-    EXPECT_EQ(VisibleTexts(bar.actions()), QStringList({"&Game", "&Option", "&Help"}));
+    EXPECT_EQ(VisibleTexts(bar.actions()), QStringList({"&Game", "&Option", "&View", "&Help"}));
     const auto items = [&](const nbx::MenuItem& menu) {
         return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
     };
@@ -41,15 +44,20 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
               QStringList({"Start", "Pause", "Ranking", "Statistics", "Quit"}));
     EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast", "Practice"}));
     EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
+    EXPECT_EQ(items(Form().mnView),
+              QStringList({"Zoom &In", "Zoom &Out", "&Reset Zoom", "&Full Screen"}));
 
     EXPECT_FALSE(Window().MenuAction(Form().mnDo)->isVisible());
     QAction& rensa = *Window().MenuAction(Form().mnRensa);
     EXPECT_FALSE(rensa.isVisible());
     EXPECT_TRUE(rensa.isChecked());
-    // No item has an accelerator (the shortcuts: Shortcuts.TheMenusShowEveryShortcut).
+    // No item of the design has an accelerator (the shortcuts:
+    // Shortcuts.TheMenusShowEveryShortcut); the View menu, an addition, has them.
+    const QList<QAction*> view = Window().MenuAction(Form().mnView)->menu()->actions();
     for (QAction* action : Window().findChildren<QAction*>()) {
-        const bool item = !bar.actions().contains(action);
-        EXPECT_FALSE(item && action->text().contains('&')) << action->text().toStdString();
+        if (!bar.actions().contains(action) && !view.contains(action)) {
+            EXPECT_FALSE(action->text().contains('&')) << action->text().toStdString();
+        }
     }
 }
 

@@ -2,6 +2,10 @@
 // Where the help window goes: beside the game, and never over its columns.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/qt/SecondaryWindows.h"
 #include "platform/qt/WindowPlacement.h"
 
 namespace {
@@ -68,6 +72,70 @@ TEST(WindowPlacement, TheFramedWindowIsCentred) {
         EXPECT_EQ(placed, c.expected);
         const QRect framed(placed, window.grownBy(c.frame));
         EXPECT_LE((framed.center() - c.screen.center()).manhattanLength(), 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Help and statistics opened three times on each screen, framed as a real window manager frames
+// them: each time the whole frame on the available area, and the place the player got kept.
+TEST(WindowPlacement, SecondaryWindowsFitEveryScreenAndKeepTheirPlace) {
+    struct Screen {
+        const char* what;
+        QRect available;  // the screen less its panels
+        QMargins frame;   // the window manager's frame extents
+    };
+    const Screen screens[] = {
+        {"1024x768", {0, 0, 1024, 740}, {1, 21, 1, 5}},
+        {"1366x768", {0, 0, 1366, 740}, {1, 21, 1, 5}},
+        {"1920x1080", {0, 0, 1920, 1052}, {1, 21, 1, 5}},
+        {"1920x1080 at scale 2", {0, 0, 960, 526}, {1, 11, 1, 3}},
+    };
+    struct Window {
+        const char* what;
+        QSize wanted;
+        int narrowest;
+        bool keepColumnsClear;
+    };
+    const Window windows[] = {
+        {"help", {560, 640}, 320, true},
+        {"statistics", {640, 1000}, 640, false},
+    };
+    for (const Screen& s : screens) {
+        // The game's window centred on the screen at its design size.
+        const QSize gameInside(265, 285);
+        const QRect game(nbx::qt::CentredFramePosition(gameInside, s.frame, s.available),
+                         gameInside.grownBy(s.frame));
+        const QRect columns(game.left() + s.frame.left() + 8, game.top() + s.frame.top() + 77, 145,
+                            185);
+        for (const Window& w : windows) {
+            SCOPED_TRACE(std::string(s.what) + " " + w.what);
+            // A place kept by an earlier version, its title bar above the screen.
+            std::optional<QRect> kept = QRect(QPoint(100, -20), w.wanted);
+            QRect first;
+            for (int opening = 0; opening < 3; ++opening) {
+                SCOPED_TRACE(opening);
+                const QRect placed = nbx::qt::PlaceSecondary(
+                    kept, s.frame, w.wanted, w.narrowest, game, w.keepColumnsClear ? columns : game,
+                    s.available, {s.available});
+                EXPECT_TRUE(s.available.contains(placed))
+                    << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                    << placed.height();
+                const QSize inside = placed.size().shrunkBy(s.frame);
+                EXPECT_GE(inside.width(), std::min(w.narrowest, s.available.width()))
+                    << "no sideways scrolling";
+                if (w.keepColumnsClear) {
+                    EXPECT_FALSE(placed.intersects(columns));
+                }
+                if (opening == 0)
+                    first = placed;
+                EXPECT_EQ(placed, first) << "the place stays where it was";
+                // The window manager frames the window there; closing it keeps that place.
+                kept = QRect(placed.topLeft(), inside);
+            }
+        }
     }
 }
 

@@ -76,21 +76,6 @@ class HideDatabaseFiles : public QSortFilterProxyModel {
     }
 };
 
-// Moves and shrinks a shown window until its frame lies on its screen's available area: the
-// frame is known only once the window is shown.
-void FitOnScreen(QWidget& window) {
-    if (window.screen() == nullptr)
-        return;
-    const QRect available = window.screen()->availableGeometry();
-    if (available.contains(window.frameGeometry()))
-        return;
-    const QSize frameExtra = window.frameGeometry().size() - window.size();
-    window.resize(window.size().boundedTo(available.size() - frameExtra));
-    const QRect frame = window.frameGeometry();
-    window.move(std::clamp(frame.x(), available.left(), available.right() + 1 - frame.width()),
-                std::clamp(frame.y(), available.top(), available.bottom() + 1 - frame.height()));
-}
-
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> backlog,
@@ -503,19 +488,12 @@ void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
         window_ = new StatisticsWindow(store_, backlog_);
         window_->adjustSize();
         nbx::qt::CloseWithKeys(*window_);
-        const bool placeKept = nbx::qt::KeepPlace(*window_, QStringLiteral("Statistics"));
-        QScreen* screen = beside != nullptr ? beside->screen() : QApplication::primaryScreen();
-        if (!placeKept && screen != nullptr) {
-            // Beside the game window, never over it while the screen has room; never larger
-            // than the screen, the content scrolling instead.
-            const QRect available = screen->availableGeometry();
-            const QRect game = beside != nullptr ? beside->frameGeometry()
-                                                 : QRect(available.topLeft(), QSize(0, 0));
-            const QRect placed = nbx::qt::PlaceBeside(
-                game, game, window_->WholeSize().boundedTo(available.size()), available);
-            window_->resize(placed.size());
-            window_->move(placed.topLeft());
-        }
+        // Beside the game window, never over it while the screen has room; never larger
+        // than the screen, the content scrolling down instead; never so narrow that the grid
+        // would scroll sideways while the screen is wide enough for it.
+        const QSize whole = window_->WholeSize();
+        nbx::qt::PlaceAndKeep(*window_, QStringLiteral("Statistics"), whole, whole.width(), beside,
+                              beside != nullptr ? beside->frameGeometry() : QRect());
     } else {
         window_->Refresh();
     }
@@ -523,7 +501,6 @@ void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
     if (!takeFocus)
         window_->KeepKeyboardWith(QApplication::activeWindow(), QApplication::focusWidget());
     window_->show();
-    FitOnScreen(*window_);
     if (!takeFocus)
         return;
     window_->raise();

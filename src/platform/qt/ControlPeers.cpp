@@ -44,8 +44,9 @@ void SetUpPeerWidget(QWidget& widget, const Control& control) {
     widget.setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void SyncControl(QWidget& widget, const Control& control) {
-    widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+void SyncControl(QWidget& widget, const Control& control, const DesignScale& scale) {
+    widget.setGeometry(
+        scale.ToScreen(control.Left(), control.Top(), control.Width(), control.Height()));
     widget.setEnabled(control.Enabled());
     widget.setVisible(control.Visible());
     widget.setFont(ResolveFont(control.Font()));
@@ -60,27 +61,29 @@ void SyncAccessibleName(QWidget& widget, const std::string& name) {
         widget.setAccessibleName(text);
 }
 
-Peer* CreatePeer(Control& control, const Application& app, QWidget* parent) {
+Peer* CreatePeer(Control& control, const Application& app, const DesignScale& scale,
+                 QWidget* parent) {
     if (auto* label = dynamic_cast<Label*>(&control))
-        return new LabelPeer(*label, parent);
+        return new LabelPeer(*label, scale, parent);
     if (auto* panel = dynamic_cast<Panel*>(&control))
-        return new PanelPeer(*panel, parent);
+        return new PanelPeer(*panel, scale, parent);
     if (auto* edit = dynamic_cast<Edit*>(&control))
-        return new EditPeer(*edit, app, parent);
+        return new EditPeer(*edit, app, scale, parent);
     if (auto* button = dynamic_cast<Button*>(&control))
-        return new ButtonPeer(*button, app, parent);
+        return new ButtonPeer(*button, app, scale, parent);
     if (auto* speedButton = dynamic_cast<SpeedButton*>(&control))
-        return new SpeedButtonPeer(*speedButton, app, parent);
+        return new SpeedButtonPeer(*speedButton, app, scale, parent);
     if (auto* listBox = dynamic_cast<ListBox*>(&control))
-        return new ListBoxPeer(*listBox, app, parent);
+        return new ListBoxPeer(*listBox, app, scale, parent);
     if (auto* statusBar = dynamic_cast<StatusBar*>(&control))
-        return new StatusBarPeer(*statusBar, parent);
+        return new StatusBarPeer(*statusBar, scale, parent);
     return nullptr;
 }
 
 // --- Label
 
-LabelPeer::LabelPeer(Label& label, QWidget* parent) : PaintedPeer(label, parent) {
+LabelPeer::LabelPeer(Label& label, const DesignScale& scale, QWidget* parent)
+    : PaintedPeer(label, scale, parent) {
     LabelPeer::Sync();
 }
 
@@ -89,15 +92,17 @@ void LabelPeer::Sync() {
         SyncAccessibleName(*this, model_.Caption());
     PaintedPeer::Sync();
     if (model_.AutoSize())
-        resize(QFontMetrics(font()).size(Qt::TextSingleLine, ToQString(model_.Caption())));
+        resize(scale_.ToScreen(
+            QFontMetrics(font()).size(Qt::TextSingleLine, ToQString(model_.Caption()))));
 }
 
 void LabelPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(model_.Color()));
+    const QRect area = scale_.Begin(painter, *this);
     painter.setPen(ToQColor(model_.Font().Color));
     const Qt::Alignment vertical = model_.CenteredVertically() ? Qt::AlignVCenter : Qt::AlignTop;
-    painter.drawText(rect(), HorizontalAlignment(model_.TextAlignment()) | vertical,
+    painter.drawText(area, HorizontalAlignment(model_.TextAlignment()) | vertical,
                      ToQString(model_.Caption()));
 }
 
@@ -106,19 +111,19 @@ void LabelPeer::paintEvent(QPaintEvent* /*event*/) {
 void PanelPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(model_.Color()));
-    DrawRaisedBevel(painter, rect());
+    DrawRaisedBevel(painter, scale_.Begin(painter, *this));
 }
 
 // --- Edit
 
-EditPeer::EditPeer(Edit& edit, const Application& app, QWidget* parent)
-    : QLineEdit(parent), edit_(edit), app_(app) {
+EditPeer::EditPeer(Edit& edit, const Application& app, const DesignScale& scale, QWidget* parent)
+    : QLineEdit(parent), edit_(edit), app_(app), scale_(scale) {
     SetUpPeerWidget(*this, edit);
     Sync();
 }
 
 void EditPeer::Sync() {
-    SyncControl(*this, edit_);
+    SyncControl(*this, edit_, scale_);
     setText(ToQString(edit_.Text()));
     setReadOnly(edit_.ReadOnly());
     QPalette colours = palette();
@@ -139,7 +144,7 @@ void EditPeer::keyPressEvent(QKeyEvent* event) {
 
 void ButtonPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    QRect face = rect();
+    QRect face = scale_.Begin(painter, *this);
     if (hasFocus()) {
         // The focused button is the one Enter presses: a dark frame marks it.
         painter.fillRect(face, Qt::black);
@@ -176,8 +181,9 @@ void ButtonPeer::keyReleaseEvent(QKeyEvent* event) {
 
 void SpeedButtonPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    DrawButtonFace(painter, rect(), isDown());
-    PaintCaption(painter, isDown() ? rect().translated(1, 1) : rect(), model_, model_.Caption());
+    const QRect face = scale_.Begin(painter, *this);
+    DrawButtonFace(painter, face, isDown());
+    PaintCaption(painter, isDown() ? face.translated(1, 1) : face, model_, model_.Caption());
 }
 
 void SpeedButtonPeer::mousePressEvent(QMouseEvent* event) {
@@ -201,7 +207,8 @@ void SpeedButtonPeer::Report(const QMouseEvent& event,
     MouseButton button;
     if (!ToMouseButton(event.button(), button))
         return;
-    const QPoint at = event.position().toPoint();
+    // In the design's pixels, whatever the window's scale.
+    const QPoint at = scale_.ToDesign(event.position());
     SpeedButton& model = model_;
     app_.Guard([&model, handler, button, at] { (model.*handler)(button, at.x(), at.y()); });
 }
@@ -210,8 +217,10 @@ void SpeedButtonPeer::Report(const QMouseEvent& event,
 
 void ListBoxPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    DrawSunkenBorder(painter, rect());
-    const QRect inside = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    painter.fillRect(rect(), ToQColor(model_.Color()));
+    const QRect area = scale_.Begin(painter, *this);
+    DrawSunkenBorder(painter, area);
+    const QRect inside = area.adjusted(kBorder, kBorder, -kBorder, -kBorder);
     painter.setClipRect(inside);
     painter.fillRect(inside, ToQColor(model_.Color()));
     painter.translate(inside.topLeft());
@@ -255,9 +264,10 @@ void ListBoxPeer::ReportAfterPaint(const std::string& message) {
 void StatusBarPeer::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(model_.Color()));
-    DrawEdge(painter, rect().adjusted(0, 1, -1, 0), kButtonShadow, kButtonHighlight);
+    const QRect area = scale_.Begin(painter, *this);
+    DrawEdge(painter, area.adjusted(0, 1, -1, 0), kButtonShadow, kButtonHighlight);
     painter.setPen(ToQColor(model_.Font().Color));
-    painter.drawText(rect().adjusted(4, 1, -2, 0),
+    painter.drawText(area.adjusted(4, 1, -2, 0),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      ToQString(model_.SimpleText()));
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "DesignScale.h"
 #include "EventRouting.h"
 #include "PeerAccessibility.h"
 #include "QtText.h"
@@ -25,27 +26,29 @@ class Peer {
 
 // Names the widget after the control and gives it the focus only with a tab stop.
 void SetUpPeerWidget(QWidget& widget, const Control& control);
-// Mirrors what every control shares: place, size, enabled and shown states, font, and the
-// accessible name when the control has one of its own.
-void SyncControl(QWidget& widget, const Control& control);
+// Mirrors what every control shares: place and size (through the window's scale), enabled and
+// shown states, font, and the accessible name when the control has one of its own.
+void SyncControl(QWidget& widget, const Control& control, const DesignScale& scale);
 // Sets the widget's accessible name when it differs (setting it always raises an event).
 void SyncAccessibleName(QWidget& widget, const std::string& name);
 
-// Creates the peer of `control` as a child of `parent` (Qt owns it); null for a kind of
-// control that has no peer.
-Peer* CreatePeer(Control& control, const Application& app, QWidget* parent);
+// Creates the peer of `control` as a child of `parent` (Qt owns it), placed and painted through
+// `scale`; null for a kind of control that has no peer.
+Peer* CreatePeer(Control& control, const Application& app, const DesignScale& scale,
+                 QWidget* parent);
 
 // A widget that paints a control itself and mirrors what every control shares. A screen reader
 // gets its accessible value (none by default) and hears of each change at the next Sync.
 template <typename Model>
 class PaintedPeer : public QWidget, public Peer, public AccessibleContent {
   public:
-    PaintedPeer(Model& model, QWidget* parent) : QWidget(parent), model_(model) {
+    PaintedPeer(Model& model, const DesignScale& scale, QWidget* parent)
+        : QWidget(parent), model_(model), scale_(scale) {
         SetUpPeerWidget(*this, model);
-        SyncControl(*this, model);
+        SyncControl(*this, model, scale);
     }
     void Sync() override {
-        SyncControl(*this, model_);
+        SyncControl(*this, model_, scale_);
         const QString value = AccessibleValue();
         AnnounceValueChange(*this, announced_, value);
         announced_ = value;
@@ -56,6 +59,7 @@ class PaintedPeer : public QWidget, public Peer, public AccessibleContent {
 
   protected:
     Model& model_;
+    const DesignScale& scale_;
 
   private:
     QString announced_;
@@ -65,7 +69,7 @@ class PaintedPeer : public QWidget, public Peer, public AccessibleContent {
 // reader, which calls it by its accessible name or else by its caption.
 class LabelPeer : public PaintedPeer<Label> {
   public:
-    LabelPeer(Label& label, QWidget* parent);
+    LabelPeer(Label& label, const DesignScale& scale, QWidget* parent);
     void Sync() override;
     QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
     QString AccessibleValue() const override { return ToQString(model_.Caption()); }
@@ -86,7 +90,7 @@ class PanelPeer : public PaintedPeer<Panel> {
 // A one-line edit that hands typed characters to OnKeyPress before the edit sees them.
 class EditPeer : public QLineEdit, public Peer {
   public:
-    EditPeer(Edit& edit, const Application& app, QWidget* parent);
+    EditPeer(Edit& edit, const Application& app, const DesignScale& scale, QWidget* parent);
     void Sync() override;
     QWidget& Widget() override { return *this; }
 
@@ -96,21 +100,22 @@ class EditPeer : public QLineEdit, public Peer {
   private:
     Edit& edit_;
     const Application& app_;
+    const DesignScale& scale_;
 };
 
 // A button whose caption follows the control's and whose click runs the control's OnClick.
 template <typename Model>
 class ClickablePeer : public QAbstractButton, public Peer {
   public:
-    ClickablePeer(Model& model, const Application& app, QWidget* parent)
-        : QAbstractButton(parent), model_(model), app_(app) {
+    ClickablePeer(Model& model, const Application& app, const DesignScale& scale, QWidget* parent)
+        : QAbstractButton(parent), model_(model), app_(app), scale_(scale) {
         SetUpPeerWidget(*this, model);
         connect(this, &QAbstractButton::clicked, this,
                 [this] { app_.Guard([this] { model_.Click(); }); });
         Sync();
     }
     void Sync() override {
-        SyncControl(*this, model_);
+        SyncControl(*this, model_, scale_);
         setText(ToQString(model_.Caption()));
     }
     QWidget& Widget() override { return *this; }
@@ -118,6 +123,7 @@ class ClickablePeer : public QAbstractButton, public Peer {
   protected:
     Model& model_;
     const Application& app_;
+    const DesignScale& scale_;
 };
 
 // A push button: takes the focus when clicked; while focused, Enter or Space presses it and
@@ -153,8 +159,8 @@ class SpeedButtonPeer : public ClickablePeer<SpeedButton> {
 // reads its items as one list, top first, each as the control's ItemReading gives it.
 class ListBoxPeer : public PaintedPeer<ListBox> {
   public:
-    ListBoxPeer(ListBox& listBox, const Application& app, QWidget* parent)
-        : PaintedPeer(listBox, parent), app_(app) {}
+    ListBoxPeer(ListBox& listBox, const Application& app, const DesignScale& scale, QWidget* parent)
+        : PaintedPeer(listBox, scale, parent), app_(app) {}
     QAccessible::Role AccessibleRole() const override { return QAccessible::List; }
     QString AccessibleValue() const override;
 

@@ -12,6 +12,10 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "EventRouting.h"
 #include "FontSubstitutes.h"
@@ -37,6 +41,49 @@ class ClientAreaWidget : public QWidget {
     const Form& form_;
 };
 
+// The space below the menu bar: the form's colour around the client area, which it asks to be
+// fitted at each resize.
+class ScaledHost : public QWidget {
+  public:
+    ScaledHost(const Form& form, std::function<void()> resized, QWidget* parent)
+        : QWidget(parent), form_(form), resized_(std::move(resized)) {}
+
+    // As large as the client area at the current scale.
+    QSize sizeHint() const override { return childrenRect().size(); }
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter(this).fillRect(rect(), ToQColor(form_.Color()));
+    }
+    void resizeEvent(QResizeEvent* /*event*/) override { resized_(); }
+
+  private:
+    const Form& form_;
+    std::function<void()> resized_;
+};
+
+constexpr const char* kZoomKey = "Window/Zoom";
+constexpr const char* kLeftKey = "Window/Left";
+constexpr const char* kTopKey = "Window/Top";
+constexpr const char* kMaximizedKey = "Window/Maximized";
+
+std::optional<double> ReadNumber(const Settings& settings, const char* key) {
+    const std::optional<std::string> text = settings.Value(key);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double value = QString::fromStdString(*text).toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// Whether `area` lies wholly on the available area of one screen.
+bool OnAScreen(const QRect& area) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&area](const QScreen* screen) {
+        return screen->availableGeometry().contains(area);
+    });
+}
+
 void SyncAction(QAction& action, const MenuItem& item) {
     action.setText(ToQString(item.Caption()));
     action.setVisible(item.Visible());
@@ -52,15 +99,19 @@ void SyncAction(QAction& action, const MenuItem& item) {
 FormWindow::FormWindow(Form& form, const Application& app)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
       app_(app),
-      client_(new ClientAreaWidget(form, this)) {
+      host_(new ScaledHost(
+          form, [this] { FitToHost(); }, this)),
+      client_(new ClientAreaWidget(form, host_)) {
     InstallPeerAccessibility();
     setObjectName(ToQString(form.Name()));
-    setCentralWidget(client_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setCentralWidget(host_);
     setFont(ResolveFont(form.Font()));
+    keepLater_.setSingleShot(true);
+    keepLater_.setInterval(300);
+    connect(&keepLater_, &QTimer::timeout, this, [this] { Keep(); });
 
     BuildPeers(form_, *client_);
     ChainTabOrder();
@@ -78,6 +129,7 @@ FormWindow::FormWindow(Form& form, const Application& app)
 
     Watch(form_, [this] { SyncForm(); });
     form_.OnCloseRequested = [this] { close(); };
+    form_.OnWindowCommand = [this](WindowCommand command) { Command(command); };
     announcements_ = new AnnouncementChannel(AnnouncementHost(), this);
     form_.OnAnnounce = [this](const std::string& text) {
         announcements_->Announce(ToQString(text));
@@ -97,6 +149,7 @@ FormWindow::~FormWindow() {
             listBox->OnItemsChanged = nullptr;
     }
     form_.OnCloseRequested = nullptr;
+    form_.OnWindowCommand = nullptr;
     form_.OnAnnounce = nullptr;
 }
 
@@ -108,7 +161,7 @@ void FormWindow::Watch(Component& component, std::function<void()> sync) {
 void FormWindow::BuildPeers(Control& parent, QWidget& parentWidget) {
     // Created in the controls' order, so that a later control lies above an earlier one.
     for (Control* control : parent.Controls()) {
-        Peer* peer = CreatePeer(*control, app_, &parentWidget);
+        Peer* peer = CreatePeer(*control, app_, scale_, &parentWidget);
         if (peer == nullptr)
             continue;
         peers_[control] = peer;
@@ -192,7 +245,8 @@ QRect FormWindow::ListBoxesOnScreen() const {
 
 void FormWindow::SyncForm() {
     setWindowTitle(ToQString(form_.Caption()));
-    client_->setFixedSize(form_.Width(), form_.Height());
+    host_->setMinimumSize(form_.Width(), form_.Height());
+    client_->setFixedSize(scale_.ToScreen(QSize(form_.Width(), form_.Height())));
     client_->update();
     if (form_.ActiveControl() != nullptr) {
         QWidget* focus = PeerWidget(*form_.ActiveControl());
@@ -219,20 +273,165 @@ void FormWindow::FollowFocus(QWidget* focused) {
 }
 
 void FormWindow::ShowCentred() {
-    adjustSize();
-    Centre();
+    RestoreKept();
+    SetScale(zoom_);
+    layout()->invalidate();
+    resize(layout()->totalSizeHint());
+    const std::optional<double> left = ReadNumber(app_.GetSettings(), kLeftKey);
+    const std::optional<double> top = ReadNumber(app_.GetSettings(), kTopKey);
+    const QRect kept = left && top
+                           ? QRect(QPoint(static_cast<int>(*left), static_cast<int>(*top)), size())
+                           : QRect();
+    placeKept_ = PlacesWindows() && !kept.isNull() && OnAScreen(kept);
+    if (placeKept_)
+        move(kept.topLeft());
+    else
+        Centre();
     SyncForm();
-    show();
+    if (app_.GetSettings().Value(kMaximizedKey) == "true")
+        showMaximized();
+    else
+        show();
     activateWindow();
     // Most window managers frame a window only once it is shown: centred again, its frame
     // counted, as soon as the frame is known.
-    awaitingFrame_ = true;
+    awaitingFrame_ = !placeKept_;
     CentreOnceFramed();
+}
+
+bool FormWindow::PlacesWindows() const {
+    // A Wayland compositor places every window itself.
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+void FormWindow::RestoreKept() {
+    const std::optional<double> zoom = ReadNumber(app_.GetSettings(), kZoomKey);
+    if (zoom && *zoom >= kZoomSteps[0] && *zoom <= std::end(kZoomSteps)[-1])
+        zoom_ = *zoom;
+}
+
+void FormWindow::Keep() {
+    if (!isVisible())
+        return;
+    // Only what changed is written: a run in which the player changed nothing writes nothing.
+    Settings& settings = app_.GetSettings();
+    const auto keep = [&settings](const char* key, const std::string& value,
+                                  const std::string& unset) {
+        if (settings.Value(key).value_or(unset) != value)
+            settings.SetValue(key, value);
+    };
+    keep(kZoomKey, QString::number(zoom_, 'g', 6).toStdString(), "1");
+    keep(kMaximizedKey, isMaximized() ? "true" : "false", "false");
+    const bool normal =
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    // The place where the game put the window is no place of the player's.
+    const bool moved = pos() != placedAt_ || settings.Value(kLeftKey).has_value();
+    if (normal && PlacesWindows() && moved) {
+        keep(kLeftKey, std::to_string(pos().x()), "");
+        keep(kTopKey, std::to_string(pos().y()), "");
+    }
+}
+
+void FormWindow::FitToHost() {
+    if (client_ == nullptr || form_.Width() <= 0 || form_.Height() <= 0)
+        return;
+    const double fit = std::min(host_->width() / static_cast<double>(form_.Width()),
+                                host_->height() / static_cast<double>(form_.Height()));
+    // A zoom step whose size was rounded to whole pixels stays that step.
+    const QSize atZoom(static_cast<int>(std::lround(form_.Width() * zoom_)),
+                       static_cast<int>(std::lround(form_.Height() * zoom_)));
+    const bool zoomFits = atZoom.width() <= host_->width() && atZoom.height() <= host_->height();
+    const bool zoomNear = (fit - zoom_) * std::max(form_.Width(), form_.Height()) < 1.0;
+    SetScale(std::max(1.0, zoomFits && zoomNear ? zoom_ : fit));
+    client_->move((host_->width() - client_->width()) / 2,
+                  (host_->height() - client_->height()) / 2);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
+        isVisible()) {
+        zoom_ = scale_.Factor();
+        keepLater_.start();
+    }
+}
+
+void FormWindow::SetScale(double factor) {
+    if (factor == scale_.Factor())
+        return;
+    scale_.SetFactor(factor);
+    for (const auto& [control, peer] : peers_) peer->Sync();
+    SyncForm();
+    host_->updateGeometry();
+}
+
+double FormWindow::LargestZoom() const {
+    const QScreen* on = screen();
+    if (on == nullptr)
+        return std::end(kZoomSteps)[-1];
+    const QRect available = on->availableGeometry();
+    const QSize around = frameGeometry().size() - host_->size();  // frame and menu bar
+    return std::min((available.width() - around.width()) / static_cast<double>(form_.Width()),
+                    (available.height() - around.height()) / static_cast<double>(form_.Height()));
+}
+
+void FormWindow::ZoomTo(double zoom) {
+    const QSize around = size() - host_->size();
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    zoom_ = std::max(1.0, std::min(zoom, LargestZoom()));
+    const QSize inside = QSize(static_cast<int>(std::lround(form_.Width() * zoom_)),
+                               static_cast<int>(std::lround(form_.Height() * zoom_))) +
+                         around;
+    resize(inside);
+    // Grown from its corner, the window is moved back onto the screen as a whole.
+    if (screen() != nullptr && PlacesWindows()) {
+        const QRect available = screen()->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        const QRect framed(pos(), inside + frame);
+        move(std::max(available.left(),
+                      std::min(framed.left(), available.right() + 1 - framed.width())),
+             std::max(available.top(),
+                      std::min(framed.top(), available.bottom() + 1 - framed.height())));
+    }
+    Keep();
+}
+
+void FormWindow::Command(WindowCommand command) {
+    constexpr double kSame = 1e-6;
+    switch (command) {
+        case WindowCommand::ZoomIn: {
+            const auto next = std::find_if(std::begin(kZoomSteps), std::end(kZoomSteps),
+                                           [this](double step) { return step > zoom_ + kSame; });
+            ZoomTo(next == std::end(kZoomSteps) ? zoom_ : *next);
+            break;
+        }
+        case WindowCommand::ZoomOut: {
+            double previous = kZoomSteps[0];
+            for (double step : kZoomSteps) {
+                if (step < zoom_ - kSame)
+                    previous = step;
+            }
+            ZoomTo(previous);
+            break;
+        }
+        case WindowCommand::ResetZoom:
+            ZoomTo(kZoomSteps[0]);
+            break;
+        case WindowCommand::FullScreen:
+            if (isFullScreen()) {
+                if (wasMaximized_)
+                    showMaximized();
+                else
+                    showNormal();
+            } else {
+                wasMaximized_ = isMaximized();
+                showFullScreen();
+            }
+            break;
+    }
 }
 
 void FormWindow::Centre() {
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    move(CentredFramePosition(size(), frame, screen()->availableGeometry()));
+    placedAt_ = CentredFramePosition(size(), frame, screen()->availableGeometry());
+    move(placedAt_);
 }
 
 void FormWindow::CentreOnceFramed() {
@@ -244,12 +443,23 @@ void FormWindow::CentreOnceFramed() {
 
 bool FormWindow::event(QEvent* event) {
     // The window manager moves the window into its new frame.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         CentreOnceFramed();
+        if (isVisible())
+            keepLater_.start();
+    }
     return QMainWindow::event(event);
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        keepLater_.start();
+    QMainWindow::changeEvent(event);
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
+    keepLater_.stop();
+    Keep();
     // Closing the main window ends the message loop, nested dialog loops included; nothing
     // refuses the close.
     event->accept();

@@ -5,8 +5,11 @@
 #include <map>
 #include <vector>
 
+#include <QTimer>
+
 #include "Announcements.h"
 #include "ControlPeers.h"
+#include "DesignScale.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 
@@ -15,18 +18,33 @@ class QMenu;
 
 namespace nbx::qt {
 
-// The Qt window of a headless form: a fixed-size top-level window whose client area holds a peer
-// for every control, with the form's menu bar, caption and the application's icon. It mirrors
-// the form while it exists; destroy it before the form.
+// The Qt window of a headless form: a top-level window whose client area holds a peer for every
+// control, with the form's menu bar, caption and the application's icon. It mirrors the form
+// while it exists; destroy it before the form.
+//
+// The client area keeps the form's proportions at any size: one scale places and paints every
+// control, 1 at the form's own size (the default), larger when the window is zoomed, resized,
+// maximized or made full screen; the space the proportions leave takes the form's colour. Its
+// zoom, place and maximized state are kept in the application's settings under "Window/".
 class FormWindow : public QMainWindow {
   public:
     FormWindow(Form& form, const Application& app);
     ~FormWindow() override;
 
-    // Shows the window centred on its screen, its frame counted, the focus on the form's active
-    // control.
+    // Shows the window at its kept zoom and place (a place only when it lies on a screen), else
+    // centred on its screen, its frame counted; the focus on the form's active control.
     void ShowCentred();
 
+    // The zoom steps, from the form's own size up.
+    static constexpr double kZoomSteps[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 5, 6};
+    // The scale the controls are shown at now.
+    double Scale() const { return scale_.Factor(); }
+    // The scale of the window when neither maximized nor full screen.
+    double Zoom() const { return zoom_; }
+    // Carries out one of the form's window commands.
+    void Command(WindowCommand command);
+
+    // The form's own client area (at the current scale) inside the window's.
     QWidget& ClientArea() const { return *client_; }
     // The widget of `control`, or null when it has none.
     QWidget* PeerWidget(const Control& control) const;
@@ -41,6 +59,7 @@ class FormWindow : public QMainWindow {
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildPeers(Control& parent, QWidget& parentWidget);
@@ -53,10 +72,27 @@ class FormWindow : public QMainWindow {
     void Centre();
     void CentreOnceFramed();
     QWidget& AnnouncementHost() const;
+    // The scale that fits the form into the space below the menu bar, centred there.
+    void FitToHost();
+    void SetScale(double factor);
+    // Resizes the window to show the form at `zoom` (bounded by the screen), leaving maximized
+    // or full-screen first.
+    void ZoomTo(double zoom);
+    // The largest zoom whose framed window fits the screen's available area.
+    double LargestZoom() const;
+    // Reads and writes the kept zoom, place and maximized state.
+    void RestoreKept();
+    void Keep();
+    bool PlacesWindows() const;
 
     Form& form_;
     const Application& app_;
+    DesignScale scale_;
+    double zoom_ = 1.0;
+    bool wasMaximized_ = false;
+    QWidget* host_;
     QWidget* client_;
+    QTimer keepLater_;
     AnnouncementChannel* announcements_ = nullptr;
     std::map<const Control*, Peer*> peers_;
     std::map<const QWidget*, Control*> controlsByWidget_;
@@ -64,6 +100,9 @@ class FormWindow : public QMainWindow {
     std::vector<Component*> watched_;
     QMetaObject::Connection focusFollower_;
     bool awaitingFrame_ = false;
+    bool placeKept_ = false;
+    // Where the game itself last put the window.
+    QPoint placedAt_;
 };
 
 }  // namespace nbx::qt

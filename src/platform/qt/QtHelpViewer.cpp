@@ -12,7 +12,6 @@
 
 #include "QtText.h"
 #include "SecondaryWindows.h"
-#include "WindowPlacement.h"
 #include "platform/DataFolders.h"
 
 namespace nbx::qt {
@@ -91,24 +90,19 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     }
     const QString contents = QString::fromUtf8(file.readAll());
 
-    const bool opening = window_ == nullptr || !window_->isVisible();
-    bool placeKept = false;
     if (window_ == nullptr) {
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose);
         // The game goes on while the help is open: the keyboard stays with it.
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setOpenExternalLinks(true);
-        window_->resize(560, 640);
         CloseWithKeys(*window_);
-        placeKept = KeepPlace(*window_, QStringLiteral("Help"));
+        Place();
     }
     window_->setWindowTitle(QFileInfo(ToQString(helpFile)).fileName() + QStringLiteral(" - ") +
                             ViewerTitle());
     Render(*window_->document(), contents, inserts_);
     window_->moveCursor(QTextCursor::Start);
-    if (opening && !placeKept)
-        Place();
     const bool ownerActive = owner_ != nullptr && owner_->isActiveWindow();
     window_->show();
     window_->raise();
@@ -123,14 +117,12 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
 }
 
 void QtHelpViewer::Place() {
-    if (owner_ == nullptr || !owner_->isVisible())
-        return;
-    const QRect owner = owner_->frameGeometry();
-    const QRect keepClear = keepClear_ ? keepClear_() : QRect();
-    const QRect screen = owner_->screen()->availableGeometry();
-    const QRect placed = PlaceBeside(owner, keepClear, window_->size(), screen);
-    window_->resize(placed.size());
-    window_->move(placed.topLeft());
+    // Text that wraps: narrower than the statistics before it covers the game's columns.
+    constexpr int kNarrowestHelp = 320;
+    const bool besideOwner = owner_ != nullptr && owner_->isVisible();
+    PlaceAndKeep(*window_, QStringLiteral("Help"), QSize(560, 640), kNarrowestHelp,
+                 besideOwner ? owner_.data() : nullptr,
+                 besideOwner && keepClear_ ? keepClear_() : QRect());
 }
 
 }  // namespace nbx::qt

@@ -9,8 +9,6 @@ namespace nbx::qt {
 namespace {
 
 constexpr int kGap = 8;
-// A window narrowed to fit beside the owner keeps at least this width, else it rather covers.
-constexpr int kNarrowest = 360;
 
 qint64 Area(const QRect& r) {
     return r.isEmpty() ? 0 : qint64{r.width()} * r.height();
@@ -27,7 +25,8 @@ QRect Inside(QRect r, const QRect& screen) {
 
 }  // namespace
 
-QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen) {
+QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen,
+                  int narrowest) {
     // Beside the owner at full size; then narrowed to the room on its right or left.
     const int rightRoom = screen.right() - owner.right() - kGap;
     const int leftRoom = owner.left() - kGap - screen.left();
@@ -45,7 +44,7 @@ QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const 
     qint64 bestClear = 0, bestOwner = 0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const bool narrowed = i >= 4;
-        if (narrowed && candidates[i].width() < std::min(kNarrowest, size.width()))
+        if (narrowed && candidates[i].width() < std::min(narrowest, size.width()))
             continue;
         const QRect placed = Inside(candidates[i], screen);
         const qint64 clear = Area(placed & keepClear), covered = Area(placed & owner);
@@ -65,7 +64,7 @@ QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const 
     const QRect leftSide(screen.topLeft(), QPoint(keepClear.left() - 1, screen.bottom()));
     const bool right = rightSide.width() >= leftSide.width();
     const QRect& side = right ? rightSide : leftSide;
-    if (side.width() <= 0)
+    if (side.width() <= 0 || side.width() < std::min(narrowest, size.width()))
         return best;
     QRect narrowed(QPoint(side.left(), best.top()),
                    QSize(std::min(size.width(), side.width()), size.height()));

@@ -10,9 +10,11 @@ namespace nbx::qt {
 // `screen` (the screen's available area): to the owner's right when it fits there, else left of
 // it, below or above it; else narrowed to the room on the owner's right or left; else the place
 // on the screen that covers the least of the owner. It never covers `keepClear` (a part of the
-// owner) while the screen has room beside it: the window is narrowed first. The result lies
-// inside `screen`.
-QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen);
+// owner) while the screen has room beside it: the window is narrowed first, but never below
+// `narrowest` (it rather covers). The result lies inside `screen`.
+inline constexpr int kNarrowestBeside = 360;
+QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen,
+                  int narrowest = kNarrowestBeside);
 
 // Where a window whose inside is `size` and whose frame adds `frame` (title bar, borders) puts the
 // top-left corner of its frame, so that the whole framed window is centred in `screen`.
