@@ -130,6 +130,7 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnStart, QT_TRANSLATE_NOOP("NibbloxForm", "Start")},
           MenuSpec{mnPause, QT_TRANSLATE_NOOP("NibbloxForm", "Pause")},
           MenuSpec{mnRankDisp, QT_TRANSLATE_NOOP("NibbloxForm", "Ranking")},
+          MenuSpec{mnStanding, QT_TRANSLATE_NOOP("NibbloxForm", "Score and Columns")},
           MenuSpec{mnQuit, QT_TRANSLATE_NOOP("NibbloxForm", "Quit")},
           MenuSpec{mnDo, QT_TRANSLATE_NOOP("NibbloxForm", "Do")},
           MenuSpec{mnLoadIni, QT_TRANSLATE_NOOP("NibbloxForm", "LoadIni")},
@@ -138,6 +139,7 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnNoColor, QT_TRANSLATE_NOOP("NibbloxForm", "No Color")},
           MenuSpec{mnHighContrast, QT_TRANSLATE_NOOP("NibbloxForm", "High Contrast")},
           MenuSpec{mnPractice, QT_TRANSLATE_NOOP("NibbloxForm", "Practice")},
+          MenuSpec{mnSound, QT_TRANSLATE_NOOP("NibbloxForm", "Sound")},
           MenuSpec{mnRensa, QT_TRANSLATE_NOOP("NibbloxForm", "Rensa")},
           MenuSpec{mnHelp, QT_TRANSLATE_NOOP("NibbloxForm", "Help")},
           MenuSpec{mnAbout, QT_TRANSLATE_NOOP("NibbloxForm", "Nibblox について")},
@@ -149,6 +151,7 @@ void TNibbloxForm::BuildLayout() {
     mnGame.Add(mnStart);
     mnGame.Add(mnPause);
     mnGame.Add(mnRankDisp);
+    mnGame.Add(mnStanding);
     mnGame.Add(mnStats);
     mnGame.Add(mnQuit);
     MainMenu.Add(mnDo);
@@ -159,8 +162,11 @@ void TNibbloxForm::BuildLayout() {
     mnOption.Add(mnNoColor);
     mnOption.Add(mnHighContrast);
     mnOption.Add(mnPractice);
+    mnOption.Add(mnSound);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
+    for (nbx::MenuItem* option : {&mnNoColor, &mnHighContrast, &mnPractice, &mnSound})
+        option->SetToggles(true);
     MainMenu.Add(mnHelp);
     mnHelp.Add(mnAbout);
     mnHelp.Add(mnUsage);
@@ -171,6 +177,8 @@ void TNibbloxForm::BuildLayout() {
     mnStats.SetShortCut("Ctrl+T");
     mnQuit.SetShortCut("Ctrl+Q");
     mnUsage.SetShortCut("F1");
+    // A key that types no character, so never an answer.
+    mnStanding.SetShortCut("F2");
     SetMenu(&MainMenu);
 
     SetActiveControl(&EdScore);
