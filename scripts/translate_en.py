@@ -23,10 +23,9 @@ ENGLISH = {
     "ここからは、自分との勝負！": "From here on, it's you against yourself!",
     "免許皆伝！ おめでとう (^O^ )": "You've mastered it! Congratulations (^O^ )",
     # Spoken by the screen reader during a game.
-    "%1 列: %2": "column %1: %2",
     "ミス %1": "miss, %1",
-    "正解 +%1": "hit, +%1",
-    "%1 列で正解 +%2": "hit in %1 columns, +%2",
+    "%1 列に %2 個": "column %1 holds %2",
+    "得点 %1 列 %2": "score %1, columns %2",
     "レベル %1": "level %1",
     "ゲームオーバー 得点 %1": "game over, score %1",
     ("Announcements", "一時停止"): "paused",

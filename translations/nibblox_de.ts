@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>Spalte %1: %2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>daneben, %1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>Treffer, +%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>Treffer in %1 Spalten, +%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>weiter geht&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>Spalte %1 hat %2</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>%1 Punkte, Spalten %2</translation>
     </message>
 </context>
 <context>
@@ -395,6 +391,18 @@ Hexadezimalziffern, bevor die Spalten voll sind.</translation>
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>Töne (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>Punkte und Spalten</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>column %1: %2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>miss, %1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>hit, +%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>hit in %1 columns, +%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>playing on</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>column %1 holds %2</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>score %1, columns %2</translation>
     </message>
 </context>
 <context>
@@ -395,6 +391,18 @@ hexadecimal digits before the columns fill up.</translation>
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>Sound (unavailable)</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>Score and Columns</translation>
     </message>
 </context>
 <context>

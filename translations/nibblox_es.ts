@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>columna %1: %2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>fallo, %1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>acierto, +%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>acierto en %1 columnas, +%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>seguimos</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>columna %1 tiene %2</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>puntuación %1, columnas %2</translation>
     </message>
 </context>
 <context>
@@ -395,6 +391,18 @@ hexadecimal digits before the columns fill up.</source>
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>Sonido (no disponible)</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>Puntuación y columnas</translation>
     </message>
 </context>
 <context>

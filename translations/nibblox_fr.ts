@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>colonne %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>erreur, %1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>juste, +%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>juste dans %1 colonnes, +%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>reprise</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>score %1, colonnes %2</translation>
     </message>
 </context>
 <context>
@@ -396,6 +392,18 @@ de 4 bits comme chiffres hexadécimaux avant que les colonnes se remplissent.</t
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>Son (indisponible)</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>Score et colonnes</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>%1 列: %2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>ミス %1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>正解 +%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>%1 列で正解 +%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>再開</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>%1 列に %2 個</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>得点 %1 列 %2</translation>
     </message>
 </context>
 <context>
@@ -395,6 +391,18 @@ hexadecimal digits before the columns fill up.</source>
     <message>
         <source>&amp;Full Screen</source>
         <translation>全画面表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>Sound (unavailable)</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>Score and Columns</translation>
     </message>
 </context>
 <context>

@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>coluna %1: %2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>erro, %1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>acerto, +%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>acerto em %1 colunas, +%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>continuando</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>coluna %1 tem %2</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>pontuação %1, colunas %2</translation>
     </message>
 </context>
 <context>
@@ -395,6 +391,18 @@ hexadecimal digits before the columns fill up.</source>
     <message>
         <source>&amp;Full Screen</source>
         <translation>Tela &amp;cheia</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>Som (indisponível)</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>Pontuação e colunas</translation>
     </message>
 </context>
 <context>

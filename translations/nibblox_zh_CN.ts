@@ -4,20 +4,8 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>%1 列: %2</source>
-        <translation>第 %1 列：%2</translation>
-    </message>
-    <message>
         <source>ミス %1</source>
         <translation>失误，%1</translation>
-    </message>
-    <message>
-        <source>正解 +%1</source>
-        <translation>正确，+%1</translation>
-    </message>
-    <message>
-        <source>%1 列で正解 +%2</source>
-        <translation>%1 列同时正确，+%2</translation>
     </message>
     <message>
         <source>レベル %1</source>
@@ -34,6 +22,14 @@
     <message>
         <source>再開</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>%1 列に %2 個</source>
+        <translation>第 %1 列有 %2 个</translation>
+    </message>
+    <message>
+        <source>得点 %1 列 %2</source>
+        <translation>得分 %1，各列 %2</translation>
     </message>
 </context>
 <context>
@@ -394,6 +390,18 @@ hexadecimal digits before the columns fill up.</source>
     <message>
         <source>&amp;Full Screen</source>
         <translation>全屏(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Sound (unavailable)</source>
+        <translation>声音（不可用）</translation>
+    </message>
+    <message>
+        <source>Score and Columns</source>
+        <translation>得分和各列</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "Dialogs.h"
 #include "Settings.h"
+#include "Sounds.h"
 #include "TimerService.h"
 
 namespace nbx {
@@ -46,6 +47,10 @@ class Application {
     // configuration file) is set, which must outlive the application's windows.
     Settings& GetSettings() const { return *settings_; }
     void SetSettings(Settings& settings) { settings_ = &settings; }
+    // Where the sounds are heard: nowhere unless an output is set, which must outlive the
+    // application's windows.
+    SoundOutput& Sounds() const { return *sounds_; }
+    void SetSounds(SoundOutput& sounds) { sounds_ = &sounds; }
 
     // Shows a message box titled with the application title, with `text`.
     void ShowMessage(const std::string& text) const;
@@ -80,6 +85,8 @@ class Application {
     Form* mainForm_ = nullptr;
     std::unique_ptr<MemorySettings> runSettings_ = std::make_unique<MemorySettings>();
     Settings* settings_ = runSettings_.get();
+    std::unique_ptr<NoSoundOutput> noSounds_ = std::make_unique<NoSoundOutput>();
+    SoundOutput* sounds_ = noSounds_.get();
 };
 
 // Full path of the running executable.

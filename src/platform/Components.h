@@ -235,6 +235,10 @@ class MenuItem : public Component {
     void SetChecked(bool checked) { Assign(checked_, checked); }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { Assign(visible_, visible); }
+    // An item that switches something on and off: a check item even while unchecked (a screen
+    // reader says so, and the menu keeps a place for its mark).
+    bool Toggles() const { return toggles_; }
+    void SetToggles(bool toggles) { Assign(toggles_, toggles); }
     // The key that runs the item from anywhere in its window, as portable text ("F1"), or
     // several separated by "; " ("Ctrl+P; Pause"); none when empty. The menu shows the first
     // beside the caption. A shortcut's key press reaches no OnKeyPress.
@@ -253,6 +257,7 @@ class MenuItem : public Component {
     std::string caption_;
     bool checked_ = false;
     bool visible_ = true;
+    bool toggles_ = false;
     std::string shortCut_;
     std::vector<MenuItem*> items_;
 };

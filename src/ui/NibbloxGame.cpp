@@ -3,6 +3,7 @@
 // the statistics what happened.
 #include <cassert>
 
+#include "GameSounds.h"
 #include "GameTexts.h"
 #include "NibbloxUnit.h"
 #include "SpokenTexts.h"
@@ -81,14 +82,45 @@ void TNibbloxForm::ShowGame() {
 void TNibbloxForm::AnnounceTick(const game::Ticked& ticked) {
     // One announcement per tick: a screen reader cuts a notice short when the next one comes.
     std::vector<std::string> parts;
-    if (ticked.levelRose)
+    if (ticked.levelRose) {
         parts.push_back(LevelSpoken(State.Level));
-    if (ticked.added)
+        Sound(Cue::Level);
+    }
+    if (ticked.added) {
         parts.push_back(ArrivalSpoken(*ticked.added));
-    if (ticked.over)
+        Sound(ArrivalCue(ticked.added->column));
+        const int size = State.Columns[static_cast<std::size_t>(ticked.added->column)].Size();
+        if (size == kFillingWarning && !ticked.over) {
+            parts.push_back(FillingSpoken(ticked.added->column, size));
+            Sound(Cue::Filling);
+        }
+    }
+    if (ticked.over) {
         parts.push_back(GameOverSpoken(State.Score));
+        Sound(Cue::GameOver);
+    }
     if (!parts.empty())
         Announce(JoinSpoken(parts));
+}
+
+void TNibbloxForm::Sound(Cue cue) {
+    nbx::SoundOutput& sounds = App().Sounds();
+    if (!mnSound.Checked())
+        return;
+    if (sounds.Available())
+        sounds.Play(CueTone(cue));
+    // A device that fails in play is named unavailable.
+    if (!sounds.Available())
+        ShowSoundOption();
+}
+
+void TNibbloxForm::ShowSoundOption() {
+    mnSound.SetCaption(App().Sounds().Available() ? nbx::Tr("NibbloxForm", "Sound")
+                                                  : nbx::Tr("NibbloxForm", "Sound (unavailable)"));
+}
+
+void TNibbloxForm::mnStandingClick(nbx::Component& /*Sender*/) {
+    Announce(StandingSpoken(State));
 }
 
 void TNibbloxForm::ReportGameEnd(game::GameEnd how) {
@@ -116,6 +148,7 @@ void TNibbloxForm::mnPauseClick(nbx::Component& /*Sender*/) {
         return;
     ShowGame();
     Announce(resumed ? ResumedSpoken() : PausedSpoken());
+    Sound(resumed ? Cue::Resumed : Cue::Paused);
     if (observer_ && resumed)
         observer_->GameResumed(State);
     else if (observer_)
@@ -147,6 +180,8 @@ void TNibbloxForm::JudgeInput(game::Answer answer) {
         return;
     ShowGame();
     Announce(AnswerSpoken(judged));
+    const bool chained = judged.Copies().size() > static_cast<std::size_t>(judged.hits);
+    Sound(judged.hits == 0 ? Cue::Miss : chained ? Cue::Chain : Cue::Hit);
     if (observer_)
         observer_->AnswerJudged(judged, State);
 }

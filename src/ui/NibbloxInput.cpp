@@ -51,6 +51,11 @@ void TNibbloxForm::mnPracticeClick(nbx::Component& /*Sender*/) {
     mnPractice.SetChecked(!mnPractice.Checked());
 }
 
+void TNibbloxForm::mnSoundClick(nbx::Component& /*Sender*/) {
+    // Sounds can be switched at any time: they change nothing in the game.
+    mnSound.SetChecked(!mnSound.Checked());
+}
+
 void TNibbloxForm::mnRensaClick(nbx::Component& /*Sender*/) {
     State.Rensa = !State.Rensa;
     ShowGame();

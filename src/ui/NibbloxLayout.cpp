@@ -131,6 +131,7 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnStart, QT_TRANSLATE_NOOP("NibbloxForm", "Start")},
           MenuSpec{mnPause, QT_TRANSLATE_NOOP("NibbloxForm", "Pause")},
           MenuSpec{mnRankDisp, QT_TRANSLATE_NOOP("NibbloxForm", "Ranking")},
+          MenuSpec{mnStanding, QT_TRANSLATE_NOOP("NibbloxForm", "Score and Columns")},
           MenuSpec{mnQuit, QT_TRANSLATE_NOOP("NibbloxForm", "Quit")},
           MenuSpec{mnDo, QT_TRANSLATE_NOOP("NibbloxForm", "Do")},
           MenuSpec{mnLoadIni, QT_TRANSLATE_NOOP("NibbloxForm", "LoadIni")},
@@ -139,6 +140,7 @@ void TNibbloxForm::BuildLayout() {
           MenuSpec{mnNoColor, QT_TRANSLATE_NOOP("NibbloxForm", "No Color")},
           MenuSpec{mnHighContrast, QT_TRANSLATE_NOOP("NibbloxForm", "High Contrast")},
           MenuSpec{mnPractice, QT_TRANSLATE_NOOP("NibbloxForm", "Practice")},
+          MenuSpec{mnSound, QT_TRANSLATE_NOOP("NibbloxForm", "Sound")},
           MenuSpec{mnRensa, QT_TRANSLATE_NOOP("NibbloxForm", "Rensa")},
           MenuSpec{mnView, QT_TRANSLATE_NOOP("NibbloxForm", "&View")},
           MenuSpec{mnZoomIn, QT_TRANSLATE_NOOP("NibbloxForm", "Zoom &In")},
@@ -155,6 +157,7 @@ void TNibbloxForm::BuildLayout() {
     mnGame.Add(mnStart);
     mnGame.Add(mnPause);
     mnGame.Add(mnRankDisp);
+    mnGame.Add(mnStanding);
     mnGame.Add(mnStats);
     mnGame.Add(mnQuit);
     MainMenu.Add(mnDo);
@@ -165,8 +168,11 @@ void TNibbloxForm::BuildLayout() {
     mnOption.Add(mnNoColor);
     mnOption.Add(mnHighContrast);
     mnOption.Add(mnPractice);
+    mnOption.Add(mnSound);
     mnOption.Add(mnRensa);
     mnRensa.SetVisible(false);
+    for (nbx::MenuItem* option : {&mnNoColor, &mnHighContrast, &mnPractice, &mnSound})
+        option->SetToggles(true);
     MainMenu.Add(mnView);
     mnView.Add(mnZoomIn);
     mnView.Add(mnZoomOut);
@@ -187,6 +193,8 @@ void TNibbloxForm::BuildLayout() {
     mnZoomOut.SetShortCut("Ctrl+-");
     mnZoomReset.SetShortCut("Ctrl+0");
     mnFullScreen.SetShortCut("F11; Ctrl+Shift+F");
+    // A key that types no character, so never an answer.
+    mnStanding.SetShortCut("F2");
     MarkMenuBarMnemonics(MainMenu);
     SetMenu(&MainMenu);
 

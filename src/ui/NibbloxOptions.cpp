@@ -13,7 +13,7 @@ std::string OptionKey(const nbx::MenuItem& item) {
 }  // namespace
 
 std::vector<nbx::MenuItem*> TNibbloxForm::KeptOptions() {
-    return {&mnNoColor, &mnHighContrast, &mnPractice};
+    return {&mnNoColor, &mnHighContrast, &mnPractice, &mnSound};
 }
 
 void TNibbloxForm::KeepOptionsWhenChosen() {

@@ -66,6 +66,8 @@ void TNibbloxForm::WireEvents() {
     mnNoColor.OnClick = [this](nbx::Component& s) { mnNoColorClick(s); };
     mnHighContrast.OnClick = [this](nbx::Component& s) { mnHighContrastClick(s); };
     mnPractice.OnClick = [this](nbx::Component& s) { mnPracticeClick(s); };
+    mnSound.OnClick = [this](nbx::Component& s) { mnSoundClick(s); };
+    mnStanding.OnClick = [this](nbx::Component& s) { mnStandingClick(s); };
     mnRensa.OnClick = [this](nbx::Component& s) { mnRensaClick(s); };
     mnAbout.OnClick = [this](nbx::Component& s) { mnAboutClick(s); };
     mnUsage.OnClick = [this](nbx::Component& s) { mnUsageClick(s); };
@@ -82,6 +84,7 @@ void TNibbloxForm::WireEvents() {
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
     mnLoadIni.Click();
     LoadOptions();
+    ShowSoundOption();
     // Empties the columns of the design's samples and colours them for level 1.
     ShowGame();
     SeedRandom();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSounds.h"
 #include "game/GameObserver.h"
 #include "game/Random.h"
 #include "game/Rules.h"
@@ -39,6 +40,9 @@ class TNibbloxForm : public nbx::Form {
     // Game > Pause: stops a running game and covers its columns until chosen again.
     nbx::MenuItem mnPause{"mnPause"};
     nbx::MenuItem mnRankDisp{"mnRankDisp"};
+    // Game > Score and Columns: says the running score and how many values each open column
+    // holds, on a key that is never an answer.
+    nbx::MenuItem mnStanding{"mnStanding"};
     nbx::MenuItem mnStats{"mnStats"};
     nbx::MenuItem mnQuit{"mnQuit"};
     nbx::MenuItem mnDo{"mnDo"};
@@ -52,6 +56,9 @@ class TNibbloxForm : public nbx::Form {
     // Option > Practice: the values come by the player's weaknesses, and the game enters neither
     // the ranking nor the high score; off until chosen, switched only between games, kept.
     nbx::MenuItem mnPractice{"mnPractice"};
+    // Option > Sound: short sounds for what happens in a game; off until chosen, kept, and
+    // unavailable (greyed, and saying so) without a working audio device.
+    nbx::MenuItem mnSound{"mnSound"};
     nbx::MenuItem mnRensa{"mnRensa"};
     // View: the window's size in steps and the whole screen; the game's design stays as it is.
     nbx::MenuItem mnView{"mnView"};
@@ -125,6 +132,12 @@ class TNibbloxForm : public nbx::Form {
     void mnRensaClick(nbx::Component& Sender);
     void mnHighContrastClick(nbx::Component& Sender);
     void mnPracticeClick(nbx::Component& Sender);
+    void mnSoundClick(nbx::Component& Sender);
+    void mnStandingClick(nbx::Component& Sender);
+    // Sounds `cue` when the Sound option is on and sounds can be heard.
+    void Sound(Cue cue);
+    // Shows whether sounds can be heard: the Sound option greyed and named unavailable if not.
+    void ShowSoundOption();
     // The options kept from one run to the next in the application's settings, each under
     // "Options/" and its item's name without "mn": read at creation, written whenever one is
     // chosen. An option added here is kept without more ado.
@@ -195,6 +208,9 @@ class TNibbloxForm : public nbx::Form {
     // What the load saw of the score file, for the save.
     LoadedScoreFile loadedFile_;
 };
+
+// A column that comes to hold this many values is announced: two more and the game ends.
+inline constexpr int kFillingWarning = 8;
 
 // The window's own colour (light green) and the help file the Help command opens.
 constexpr nbx::TColor kWindowColor = 8454016;

@@ -10,10 +10,9 @@ namespace {
 
 constexpr const char* kContext = "Announcements";
 // The texts, marked for the catalogue tools under kContext.
-constexpr const char* kArrival = QT_TRANSLATE_NOOP("Announcements", "%1 列: %2");
 constexpr const char* kMiss = QT_TRANSLATE_NOOP("Announcements", "ミス %1");
-constexpr const char* kHit = QT_TRANSLATE_NOOP("Announcements", "正解 +%1");
-constexpr const char* kHitInColumns = QT_TRANSLATE_NOOP("Announcements", "%1 列で正解 +%2");
+constexpr const char* kFilling = QT_TRANSLATE_NOOP("Announcements", "%1 列に %2 個");
+constexpr const char* kStanding = QT_TRANSLATE_NOOP("Announcements", "得点 %1 列 %2");
 constexpr const char* kLevel = QT_TRANSLATE_NOOP("Announcements", "レベル %1");
 constexpr const char* kGameOver = QT_TRANSLATE_NOOP("Announcements", "ゲームオーバー 得点 %1");
 constexpr const char* kPaused = QT_TRANSLATE_NOOP("Announcements", "一時停止");
@@ -32,18 +31,30 @@ std::string SpacedDigits(const std::string& digits) {
 }  // namespace
 
 std::string ArrivalSpoken(const game::Placed& placed) {
-    return nbx::TrFormat(
-        kContext, kArrival,
-        {nbx::IntToStr(placed.column + 1), SpacedDigits(placed.entry.value.Binary())});
+    return SpacedDigits(placed.entry.value.Binary());
 }
 
 std::string AnswerSpoken(const game::Judged& judged) {
     const std::string points = nbx::IntToStr(judged.points);
     if (judged.hits == 0)
         return nbx::TrFormat(kContext, kMiss, {points});
-    if (judged.hits == 1)
-        return nbx::TrFormat(kContext, kHit, {points});
-    return nbx::TrFormat(kContext, kHitInColumns, {nbx::IntToStr(judged.hits), points});
+    return "+" + points;
+}
+
+std::string FillingSpoken(int column, int size) {
+    return nbx::TrFormat(kContext, kFilling, {nbx::IntToStr(column + 1), nbx::IntToStr(size)});
+}
+
+std::string StandingSpoken(const game::Game& game) {
+    std::string fills;
+    for (int k = 0; k < game::kColumns; ++k) {
+        if (!game.Active(k))
+            continue;
+        if (!fills.empty())
+            fills += ' ';
+        fills += nbx::IntToStr(game.Columns[static_cast<std::size_t>(k)].Size());
+    }
+    return nbx::TrFormat(kContext, kStanding, {nbx::IntToStr(game.Score), fills});
 }
 
 std::string LevelSpoken(int level) {

@@ -16,6 +16,7 @@
 #include "platform/DataFolders.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtSounds.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QString::fromLatin1(nbx::kApplicationName));
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
     // it is created, so the file outlives it.
     nbx::ConfigFile settings;
     Application.SetSettings(settings);
+    // The sounds, heard only when the player turns them on.
+    nbx::qt::QtSoundOutput sounds;
+    Application.SetSounds(sounds);
 
     std::unique_ptr<TNibbloxForm> NibbloxForm;
     std::unique_ptr<learning::qt::StatisticsAttachment> statistics;

@@ -2,6 +2,7 @@
 // What a screen reader finds in the window during a game: every control named, the scores,
 // time, face, status line and columns readable as values.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <cstdio>
 #include <ostream>
@@ -63,6 +64,19 @@ TEST_F(Accessibility, EveryControlHasAName) {
     EXPECT_EQ(Name(Form().Label3), "HIGH SCORE");
     EXPECT_EQ(Of(&PeerOf(Form().StsBar))->role(), QAccessible::StatusBar);
     EXPECT_EQ(Of(&PeerOf(Form().LBox1))->role(), QAccessible::List);
+}
+
+// A screen reader hears an option as something to check, whether it is checked or not.
+TEST_F(Accessibility, OptionsAreCheckItemsCheckedOrNot) {
+    for (const nbx::MenuItem* option :
+         {&Form().mnNoColor, &Form().mnHighContrast, &Form().mnPractice, &Form().mnSound}) {
+        SCOPED_TRACE(option->Name());
+        ASSERT_FALSE(option->Checked());
+        QAction* action = Window().MenuAction(*option);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_FALSE(action->isChecked());
+    }
 }
 
 TEST_F(Accessibility, ScoresTimeFaceStatusAndColumnsReadAsValuesDuringAGame) {

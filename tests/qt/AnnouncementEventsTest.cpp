@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the window's announcements reach a screen reader: as a notification inside the status
-// line, named by the announcement and shown anew each time, in the player's language, without
-// moving the focus or changing what the window shows. Qt 6.4 hands accessibility events on only
-// while a screen reader is active, which the offscreen platform never is, so the events are
-// caught where the channel sends them.
+// How the window's announcements reach a screen reader: as notifications inside the status
+// line, each named by its announcement and shown once, in the player's language, without moving
+// the focus or changing what the window shows. Qt 6.4 hands accessibility events on only while a
+// screen reader is active, which the offscreen platform never is, so the events are caught where
+// the channel sends them. A reader fetches the name only after the event: the tests read it so.
 #include <QAccessible>
 #include <QApplication>
 #include <QRegularExpression>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "WindowFixture.h"
 #include "platform/qt/Translations.h"
+#include "support/Columns.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ struct Sent {
     QAccessible::Role role;
     QString name;
     QAccessibleInterface* parent;
+    QAccessibleInterface* iface;
 };
 
 class AnnouncementEvents : public WindowFixture {
@@ -33,7 +36,7 @@ class AnnouncementEvents : public WindowFixture {
             QAccessibleInterface* iface = event.accessibleInterface();
             ASSERT_NE(iface, nullptr);
             sent_.push_back({event.type(), event.object(), iface->role(),
-                             iface->text(QAccessible::Name), iface->parent()});
+                             iface->text(QAccessible::Name), iface->parent(), iface});
         };
     }
     void TearDown() override {
@@ -41,22 +44,24 @@ class AnnouncementEvents : public WindowFixture {
         translations_.reset();
     }
 
-    // The events sent for the announcement channel since the last call.
+    // The events sent for the announcements since the last call, once the event loop has run.
     std::vector<Sent> Announced() {
+        QApplication::processEvents();
         std::vector<Sent> announced;
         const QObject* channel = &Window().Announcements();
         for (const Sent& s : std::exchange(sent_, {})) {
-            if (s.object == channel)
+            if (s.object != nullptr && s.object->parent() == channel)
                 announced.push_back(s);
         }
         return announced;
     }
-    // The names that the notification was shown with since the last call.
+    // The notifications shown since the last call, by the names a reader finds when it comes to
+    // read them: after everything sent so far.
     QStringList Shown() {
         QStringList names;
         for (const Sent& s : Announced()) {
             if (s.type == QAccessible::ObjectShow)
-                names << s.name;
+                names << s.iface->text(QAccessible::Name);
         }
         return names;
     }
@@ -78,9 +83,10 @@ TEST_F(AnnouncementEvents, AnAnswerIsANotificationOfTheStatusLineRenamedThenShow
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, QAccessible::NameChanged);
     EXPECT_EQ(events[1].type, QAccessible::ObjectShow);
+    EXPECT_EQ(events[0].object, events[1].object);
     for (const Sent& s : events) {
         EXPECT_EQ(s.role, QAccessible::Notification);
-        EXPECT_EQ(s.name, "hit, +1");
+        EXPECT_EQ(s.name, "+1");
         EXPECT_EQ(s.parent, QAccessible::queryAccessibleInterface(&PeerOf(Form().StsBar)))
             << "readers say a notice of a status line without naming its role";
     }
@@ -100,21 +106,20 @@ TEST_F(AnnouncementEvents, ValuesLevelPauseAndTheEndAreSpokenInEnglish) {
     Ticks(1);
     const QStringList first = Shown();
     ASSERT_EQ(first.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^column 1: [01] [01] [01] [01]$").match(first[0]).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^[01] [01] [01] [01]$").match(first[0]).hasMatch())
         << first[0].toStdString();
 
     Form().State.TickCount = 79;
     Ticks(1);
     const QStringList level = Shown();
     ASSERT_EQ(level.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^level 2\\. column [12]: [01] [01] [01] [01]$")
-                    .match(level[0])
-                    .hasMatch())
+    EXPECT_TRUE(QRegularExpression("^level 2\\. [01] [01] [01] [01]$").match(level[0]).hasMatch())
         << level[0].toStdString();
 
     Form().mnPause.Click();
+    EXPECT_EQ(Shown(), QStringList{"paused"});
     Form().mnPause.Click();
-    EXPECT_EQ(Shown(), (QStringList{"paused", "playing on"}));
+    EXPECT_EQ(Shown(), QStringList{"playing on"});
 
     dialogs_.QueueInput("Ann");
     RunUntilGameOver();
@@ -122,6 +127,68 @@ TEST_F(AnnouncementEvents, ValuesLevelPauseAndTheEndAreSpokenInEnglish) {
     ASSERT_FALSE(end.isEmpty());
     EXPECT_TRUE(end.back().endsWith(QStringLiteral("game over, score %1").arg(Form().State.Score)))
         << end.back().toStdString();
+}
+
+struct MomentCase {
+    const char* what;
+    // Puts the game where the case starts.
+    std::function<void()> setUp;
+    // Raises the announcements, all before the event loop runs on.
+    std::function<void()> raise;
+    // What a reader hears, as a regular expression.
+    QString shown;
+};
+
+// Announcements raised in one moment become one notification that keeps every text until the
+// reader comes to read it.
+TEST_F(AnnouncementEvents, EveryTextRaisedInOneMomentIsThereWhenTheReaderComes) {
+    const MomentCase cases[] = {
+        {"a miss then a hit", [this] { Fill(Form().LBox1, {5}); },
+         [this] {
+             Type('x');
+             Type('5');
+         },
+         R"(miss, -2\. \+1)"},
+        {"a hit then a value arriving", [this] { Fill(Form().LBox1, {5}); },
+         [this] {
+             Type('5');
+             Ticks(1);
+         },
+         R"(\+1\. [01] [01] [01] [01])"},
+        {"the level then a value arriving", [this] { Form().State.TickCount = 79; },
+         [this] { Ticks(1); }, R"(level 2\. [01] [01] [01] [01])"},
+        {"a value arriving then the end",
+         [this] {
+             dialogs_.QueueInput("Ann");
+             for (int k = 0; k < 3; ++k) SetColumn(Form(), k, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+         },
+         [this] { Ticks(1); }, R"([01] [01] [01] [01]\. game over, score -?\d+)"},
+    };
+    for (const MomentCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form().SeedRandomWith(5);
+        Form().mnStart.Click();
+        c.setUp();
+        Announced();
+        c.raise();
+        // Joined in one notification or shown one after the other, every text is there.
+        const QString heard = Shown().join(". ");
+        EXPECT_TRUE(QRegularExpression("^" + c.shown + "$").match(heard).hasMatch())
+            << heard.toStdString();
+    }
+}
+
+// However quickly announcements follow each other, each keeps its name while the next ones are
+// shown.
+TEST_F(AnnouncementEvents, ANotificationKeepsItsNameWhileTheNextOnesAreShown) {
+    nbx::qt::AnnouncementChannel& channel = Window().Announcements();
+    QStringList raised;
+    for (int i = 0; i < nbx::qt::AnnouncementChannel::kNotes; ++i) {
+        raised << QStringLiteral("note %1").arg(i);
+        channel.Announce(raised.back());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Shown(), raised);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt dialogs: plain text, tab stops, the input box's limit, and time going on behind them.
 #include <gtest/gtest.h>
+#include <QAccessible>
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,6 +79,9 @@ TEST(QtDialogs, InputBoxTakesAtMost255CharactersAndCancelGivesTheDefault) {
         EXPECT_EQ(dialog.windowTitle(), "Ranking 3");
         EXPECT_EQ(TextOf(dialog).text(), "What's your name??");
         auto* edit = dialog.findChild<QLineEdit*>(nbx::qt::kDialogEditName);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+                  "What's your name??")
+            << "a screen reader names the field by its prompt";
         QTest::keyClicks(edit, QString(300, 'n') + "<b>");
         dialog.accept();
     });

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
@@ -347,6 +348,66 @@ TEST(StatisticsStanding, SaysWhatIsMasteredWhatIsDueAndWhatPracticeBringsMost) {
     EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
               "Mastered: 14 of 16; still to master: 1011, 1101\nDue for review today: "
               "0110\nPractice brings most: 1101, 1011");
+}
+
+}  // namespace
+
+namespace {
+
+// The window read without looking: every stop on the Tab chain has a name; the grid is one of
+// them, and the arrow keys take a screen reader from value to value with each cell's figures.
+TEST_F(StatisticsWindowTest, TheGridIsReadValueByValueFromTheKeyboard) {
+    StatisticsWindow window(store_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+
+    QWidget* first = window.nextInFocusChain();
+    bool gridReached = false;
+    QWidget* stop = first;
+    for (int i = 0; i < 100; ++i) {
+        // A spin box's text field is read as the spin box, which has the name.
+        const bool inSpinBox = qobject_cast<QAbstractSpinBox*>(stop->parentWidget()) != nullptr;
+        if (stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus) &&
+            !inSpinBox) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(stop);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+                << "an unnamed stop: " << stop->metaObject()->className();
+            gridReached = gridReached || stop == window.Grid();
+        }
+        stop = stop->nextInFocusChain();
+        if (stop == first)
+            break;
+    }
+    EXPECT_TRUE(gridReached) << "the grid takes the focus with Tab";
+
+    ValueGrid& grid = *window.Grid();
+    grid.setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    auto focused = [&] {
+        QAccessibleInterface* cell = table->focusChild();
+        return cell != nullptr ? cell->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(focused(), "0000: not enough data");
+    struct Step {
+        Qt::Key key;
+        int value;
+    };
+    for (const Step& step :
+         {Step{Qt::Key_Right, 1}, Step{Qt::Key_Left, 0}, Step{Qt::Key_Left, 0},
+          Step{Qt::Key_Down, 4}, Step{Qt::Key_End, 15}, Step{Qt::Key_Up, 11},
+          Step{Qt::Key_Left, 10}, Step{Qt::Key_Up, 6}, Step{Qt::Key_Down, 10},
+          Step{Qt::Key_Right, 11}, Step{Qt::Key_Right, 11}, Step{Qt::Key_Home, 0}}) {
+        QTest::keyClick(&grid, step.key);
+        EXPECT_EQ(grid.Current(), step.value);
+    }
+    QTest::keyClick(&grid, Qt::Key_End);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(focused(), "1101: 3000 ms, 67%, weak");
+    EXPECT_TRUE(table->child(13)->state().focused);
+    EXPECT_FALSE(table->child(12)->state().focused);
 }
 
 }  // namespace

@@ -421,7 +421,7 @@ TEST(HelpEditions, EachSpeaksItsLanguageAndCarriesTheColourLegend) {
         // The original is partly Japanese; Chinese shares only the kanji with it.
         EXPECT_EQ(code == "zh_CN" ? HasKana(help) : HasJapanese(help), code.isEmpty());
         EXPECT_TRUE(help.contains("\n<!-- colour legend -->\n"));
-        for (const char* mentioned : {"F1", "(^O^ )", "10", "Nibblox.ini", "Rensa"})
+        for (const char* mentioned : {"F1", "F2", "(^O^ )", "10", "Nibblox.ini", "Rensa"})
             EXPECT_TRUE(help.contains(mentioned)) << mentioned;
     }
 }

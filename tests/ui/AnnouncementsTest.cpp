@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says to a screen reader during a game: each value arriving, each answer's
-// result, the level rising, the pause and the end, one announcement per tick or answer. The texts
-// are the originals: no catalogue is installed here.
+// result, the level rising, a column nearly full, the pause and the end, one announcement per
+// tick or answer, and the standing on its key. The texts are the originals: no catalogue is
+// installed here.
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,8 @@ class Announcements : public FormFixture {
     // What was said since the last call.
     std::vector<std::string> Said() { return std::exchange(said_, {}); }
 
-    // "1 列: 0 1 1 0": the column that grew in the last tick and the value at its bottom, read
-    // from the list boxes, with the binary digits spaced.
+    // "0 1 1 0": the value at the bottom of the column that grew in the last tick, read from the
+    // list boxes, with the binary digits spaced.
     std::string ArrivalShown(const std::vector<int>& countsBefore) {
         for (int k = 0; k < 3; ++k) {
             const nbx::StringList& items = Form().Columns()[static_cast<std::size_t>(k)]->Items;
@@ -32,7 +33,7 @@ class Announcements : public FormFixture {
                 std::string spaced;
                 for (char digit : value.Binary())
                     spaced += std::string(spaced.empty() ? "" : " ") + digit;
-                return std::to_string(k + 1) + " 列: " + spaced;
+                return spaced;
             }
         }
         return "no column grew";
@@ -63,7 +64,7 @@ TEST_F(Announcements, AScriptedGameCanBeFollowedByEar) {
         const game::Column& column = Form().State.Columns[Form().State.Columns[0].Empty() ? 1 : 0];
         ASSERT_EQ(column.Size(), 1);
         Form().DeliverKey(column.Entries().front().value.HexDigit());
-        EXPECT_EQ(Said(), std::vector<std::string>{"正解 +1"});
+        EXPECT_EQ(Said(), std::vector<std::string>{"+1"});
     }
     ASSERT_EQ(Form().State.Level, 2);
 
@@ -99,9 +100,9 @@ struct AnswerCase {
 
 TEST_F(Announcements, AnAnswerSaysHitOrMissWithItsPoints) {
     const AnswerCase cases[] = {
-        {"one column", 1, {{5}}, '5', "正解 +1"},
-        {"two columns at level 2", 2, {{5}, {3, 5}}, '5', "2 列で正解 +4"},
-        {"three columns at level 3", 3, {{5}, {5}, {5}}, '5', "3 列で正解 +9"},
+        {"one column", 1, {{5}}, '5', "+1"},
+        {"two columns at level 2", 2, {{5}, {3, 5}}, '5', "+4"},
+        {"three columns at level 3", 3, {{5}, {5}, {5}}, '5', "+9"},
         {"a value in no column", 1, {{5}}, 'a', "ミス -2"},
         {"no hex digit", 1, {{5}}, 'x', "ミス -2"},
     };
@@ -115,6 +116,42 @@ TEST_F(Announcements, AnAnswerSaysHitOrMissWithItsPoints) {
         Form().DeliverKey(c.typed);
         EXPECT_EQ(Said(), std::vector<std::string>{c.said});
     }
+}
+
+// A column that comes to hold eight values is named after the value, once; ten end the game.
+TEST_F(Announcements, AColumnReachingEightIsWarnedOf) {
+    Form().SeedRandomWith(3);
+    Form().mnStart.Click();
+    SetColumn(Form(), 0, {1, 2, 3, 4, 5, 6});
+    Said();
+    Ticks(1);
+    std::vector<std::string> said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].find("列に"), std::string::npos) << "seven values: " << said[0];
+    Ticks(1);
+    said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].ends_with(". 1 列に 8 個")) << said[0];
+    Ticks(1);
+    said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].find("列に"), std::string::npos) << "nine values: " << said[0];
+}
+
+// The standing is said on its own key, which types no character and so is never an answer: the
+// score and the values of every open column, and nothing else changes.
+TEST_F(Announcements, TheStandingKeySaysScoreAndColumnsAndAnswersNothing) {
+    EXPECT_EQ(Form().mnStanding.ShortCut(), "F2");
+    Form().mnStart.Click();
+    Form().State.Level = 2;
+    SetColumn(Form(), 0, {1, 2, 3});
+    SetColumn(Form(), 1, {4, 5, 6, 7, 8, 9, 10, 11});
+    Form().State.Score = 12;
+    Said();
+    Form().mnStanding.Click();
+    EXPECT_EQ(Said(), std::vector<std::string>{"得点 12 列 3 8"});
+    EXPECT_EQ(Form().State.Score, 12);
+    EXPECT_EQ(Form().State.Columns[0].Size(), 3);
 }
 
 }  // namespace

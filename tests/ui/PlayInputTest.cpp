@@ -103,7 +103,7 @@ TEST_F(PlayInput, HighContrastStartsOffAndSwitchesOnlyBetweenGames) {
     EXPECT_FALSE(Form().mnHighContrast.Checked());
     EXPECT_TRUE(Form().mnHighContrast.Visible());
     const std::vector<nbx::MenuItem*> options{&Form().mnNoColor, &Form().mnHighContrast,
-                                              &Form().mnPractice, &Form().mnRensa};
+                                              &Form().mnPractice, &Form().mnSound, &Form().mnRensa};
     EXPECT_EQ(Form().mnOption.Items(), options) << "right after No Color";
     Form().mnHighContrast.Click();
     EXPECT_FALSE(Form().mnHighContrast.Checked());

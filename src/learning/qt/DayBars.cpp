@@ -25,6 +25,8 @@ const QColor DayBars::kBarColour{70, 110, 200};
 DayBars::DayBars(QWidget* parent) : QWidget(parent) {
     setMinimumSize(kDayBars * 22, kCountHeight + kBarsHeight + kDateHeight);
     setAccessibleName(tr("Games per day"));
+    // A stop on the Tab chain, where a screen reader reads its figures in words.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DayBars::SetDays(const Days& days) {

@@ -47,6 +47,8 @@ const QColor ProgressChart::kTrendColour{230, 120, 0};
 
 ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(420, 180);
+    // A stop on the Tab chain, where a screen reader reads its figures in words.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ProgressChart::SetGames(std::vector<GamePoint> games) {

@@ -28,6 +28,8 @@ const QColor ReadingChart::kReadingColour{0, 150, 60};
 ReadingChart::ReadingChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(420, 150);
     setAccessibleName(tr("Reading time per day"));
+    // A stop on the Tab chain, where a screen reader reads its figures in words.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ReadingChart::SetDays(std::vector<DayPoint> days) {

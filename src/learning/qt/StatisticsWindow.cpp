@@ -172,6 +172,8 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // No stop of its own on the Tab chain: it follows the focus among the controls it holds.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ValueGrid.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -22,6 +24,7 @@ const QColor ValueGrid::kNotEnoughData{200, 200, 200};
 ValueGrid::ValueGrid(QWidget* parent) : QWidget(parent) {
     InstallValueGridAccessibility();
     setAccessibleName(tr("Values"));
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(4 * kCellWidth + 3 * kGap, 4 * kCellHeight + 3 * kGap + kLegendHeight);
 }
 
@@ -148,6 +151,12 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
         painter.drawText(bottom, Qt::AlignCenter | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
     }
 
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(CellRect(current_).adjusted(2, 2, -2, -2));
+    }
+
     // The legend: the scale from the fastest to the slowest median shown; none before any.
     if (!anyTimed_)
         return;
@@ -163,6 +172,60 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
     const QRect labels(0, top + 10, bar.width(), kLegendHeight - 14);
     painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, tr("fast %1 ms").arg(fastest_));
     painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, tr("slow %1 ms").arg(slowest_));
+}
+
+void ValueGrid::keyPressEvent(QKeyEvent* event) {
+    const int column = current_ % 4;
+    const int row = current_ / 4;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            SetCurrent(column > 0 ? current_ - 1 : current_);
+            break;
+        case Qt::Key_Right:
+            SetCurrent(column < 3 ? current_ + 1 : current_);
+            break;
+        case Qt::Key_Up:
+            SetCurrent(row > 0 ? current_ - 4 : current_);
+            break;
+        case Qt::Key_Down:
+            SetCurrent(row < 3 ? current_ + 4 : current_);
+            break;
+        case Qt::Key_Home:
+            SetCurrent(0);
+            break;
+        case Qt::Key_End:
+            SetCurrent(game::Value::kCount - 1);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void ValueGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    TellCurrent();
+}
+
+void ValueGrid::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ValueGrid::SetCurrent(int value) {
+    if (value == current_)
+        return;
+    current_ = value;
+    update();
+    TellCurrent();
+}
+
+void ValueGrid::TellCurrent() {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current_);
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace learning::qt

@@ -12,7 +12,8 @@ namespace learning::qt {
 // by its recent median reading time, with that median, its recent accuracy and how far it is
 // from mastery, and an arrow when it is clearly read faster or slower than before; a value with
 // too few timed hits is drawn grey as "not enough data". A screen
-// reader reads it as a table of sixteen cells, each with the text CellText gives.
+// reader reads it as a table of sixteen cells, each with the text CellText gives. It takes the
+// focus: the arrow keys (and Home, End) move from value to value, and a reader says each.
 class ValueGrid : public QWidget {
     Q_OBJECT
 
@@ -34,10 +35,21 @@ class ValueGrid : public QWidget {
 
     static const QColor kNotEnoughData;
 
+    // The value whose cell the keyboard is on.
+    int Current() const { return current_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // Moves the keyboard to `value`'s cell and tells a screen reader.
+    void SetCurrent(int value);
+    void TellCurrent();
+
+    int current_ = 0;
     std::array<ValueFigures, game::Value::kCount> values_{};
     std::int32_t fastest_ = 0;
     std::int32_t slowest_ = 0;

@@ -46,6 +46,8 @@ class CellAccessible : public QAccessibleInterface {
         QAccessible::State state;
         state.readOnly = true;
         state.invisible = grid_ == nullptr || !grid_->isVisible();
+        state.focusable = true;
+        state.focused = grid_ != nullptr && grid_->hasFocus() && grid_->Current() == value_;
         return state;
     }
 
@@ -81,6 +83,10 @@ class GridAccessible : public QAccessibleWidget {
                 return value;
         }
         return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        auto* grid = static_cast<ValueGrid*>(widget());
+        return grid->hasFocus() ? child(grid->Current()) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint at = widget()->mapFromGlobal(QPoint(x, y));

@@ -2,22 +2,23 @@
 #include "Announcements.h"
 
 #include <QAccessibleObject>
+#include <QTimer>
 
 namespace nbx::qt {
 
 namespace {
 
-// The notification as a screen reader finds it: named by the latest announcement, a child of
-// its host that the host does not list (it is no control to walk to).
+// A note as a screen reader finds it: named by its announcement, a child of the host that the
+// host does not list (it is no control to walk to).
 class AnnouncementAccessible : public QAccessibleObject {
   public:
-    explicit AnnouncementAccessible(AnnouncementChannel* channel)
-        : QAccessibleObject(channel), channel_(channel) {}
+    AnnouncementAccessible(AnnouncementNote* note, AnnouncementChannel* channel)
+        : QAccessibleObject(note), note_(note), channel_(channel) {}
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? channel_->Text() : QString();
+        return t == QAccessible::Name ? note_->text : QString();
     }
     QRect rect() const override {
         QAccessibleInterface* host = parent();
@@ -32,12 +33,15 @@ class AnnouncementAccessible : public QAccessibleObject {
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
 
   private:
+    AnnouncementNote* note_;
     AnnouncementChannel* channel_;
 };
 
 QAccessibleInterface* AnnouncementFactory(const QString& /*className*/, QObject* object) {
-    if (auto* channel = dynamic_cast<AnnouncementChannel*>(object))
-        return new AnnouncementAccessible(channel);
+    if (auto* note = dynamic_cast<AnnouncementNote*>(object)) {
+        if (auto* channel = dynamic_cast<AnnouncementChannel*>(note->parent()))
+            return new AnnouncementAccessible(note, channel);
+    }
     return nullptr;
 }
 
@@ -50,16 +54,28 @@ AnnouncementChannel::AnnouncementChannel(QWidget& host, QObject* owner)
         return true;
     }();
     (void)installed;
+    for (AnnouncementNote*& note : notes_) note = new AnnouncementNote(this);
 }
 
 void AnnouncementChannel::Announce(const QString& text) {
-    if (host_ == nullptr)
+    if (host_ == nullptr || text.isEmpty())
         return;
-    text_ = text;
-    // Readers speak a notification as it is shown; the new name comes first so that it is what
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, this, &AnnouncementChannel::Flush);
+    pending_ << text;
+}
+
+void AnnouncementChannel::Flush() {
+    if (pending_.isEmpty() || host_ == nullptr)
+        return;
+    latest_ = (latest_ + 1) % kNotes;
+    AnnouncementNote* note = notes_[static_cast<std::size_t>(latest_)];
+    note->text = pending_.join(QStringLiteral(". "));
+    pending_.clear();
+    // Readers speak a notification as it is shown; the name comes first so that it is what
     // they read then.
     for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
-        QAccessibleEvent event(this, type);
+        QAccessibleEvent event(note, type);
         if (SendEvent)
             SendEvent(event);
         else

@@ -87,8 +87,9 @@ bool OnAScreen(const QRect& area) {
 void SyncAction(QAction& action, const MenuItem& item) {
     action.setText(ToQString(item.Caption()));
     action.setVisible(item.Visible());
-    // Only a checked item shows a check mark; an unchecked one looks like any other item.
-    action.setCheckable(item.Checked());
+    // Only a checked item or one that switches an option shows a place for a check mark; any
+    // other looks like a plain item.
+    action.setCheckable(item.Checked() || item.Toggles());
     action.setChecked(item.Checked());
     action.setShortcuts(
         QKeySequence::listFromString(ToQString(item.ShortCut()), QKeySequence::PortableText));

@@ -88,8 +88,8 @@ void InstallPeerAccessibility() {
 void AnnounceValueChange(QWidget& widget, const QString& before, const QString& after) {
     if (before == after || !QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent valueChange(&widget, after);
-    QAccessible::updateAccessibility(&valueChange);
+    // Text only: a value-change event is for controls with a numeric value (sliders), which
+    // the bridge to the reader otherwise rejects with a warning each time.
     QAccessibleTextUpdateEvent textChange(&widget, 0, before, after);
     QAccessible::updateAccessibility(&textChange);
 }

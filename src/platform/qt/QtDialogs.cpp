@@ -191,6 +191,9 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
     edit->setText(ToQString(defaultText));
     edit->selectAll();
     edit->setMinimumWidth(240);
+    // The prompt names the field, for a screen reader as for the eye.
+    promptLabel->setBuddy(edit);
+    edit->setAccessibleName(promptLabel->text());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
