@@ -85,12 +85,12 @@ TEST(WindowPlacement, SecondaryWindowsFitEveryScreenAndKeepTheirPlace) {
     struct Screen {
         const char* what;
         QRect available;  // the screen less its panels
-        QMargins frame;   // the window manager's frame extents
+        QMargins frame;   // openbox's frame extents (_NET_FRAME_EXTENTS), halved at scale 2
     };
     const Screen screens[] = {
-        {"1024x768", {0, 0, 1024, 740}, {1, 21, 1, 5}},
-        {"1366x768", {0, 0, 1366, 740}, {1, 21, 1, 5}},
-        {"1920x1080", {0, 0, 1920, 1052}, {1, 21, 1, 5}},
+        {"1024x768", {0, 0, 1024, 740}, {1, 20, 1, 5}},
+        {"1366x768", {0, 0, 1366, 740}, {1, 20, 1, 5}},
+        {"1920x1080", {0, 0, 1920, 1052}, {1, 20, 1, 5}},
         {"1920x1080 at scale 2", {0, 0, 960, 526}, {1, 11, 1, 3}},
     };
     struct Window {
