@@ -54,6 +54,8 @@ void TNibbloxForm::mnPracticeClick(nbx::Component& /*Sender*/) {
 void TNibbloxForm::mnSoundClick(nbx::Component& /*Sender*/) {
     // Sounds can be switched at any time: they change nothing in the game.
     mnSound.SetChecked(!mnSound.Checked());
+    if (mnSound.Checked())
+        ShowSoundOption();
 }
 
 void TNibbloxForm::mnRensaClick(nbx::Component& /*Sender*/) {

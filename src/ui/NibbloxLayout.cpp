@@ -157,8 +157,8 @@ void TNibbloxForm::BuildLayout() {
     mnGame.Add(mnStart);
     mnGame.Add(mnPause);
     mnGame.Add(mnRankDisp);
-    mnGame.Add(mnStanding);
     mnGame.Add(mnStats);
+    mnGame.Add(mnStanding);
     mnGame.Add(mnQuit);
     MainMenu.Add(mnDo);
     mnDo.Add(mnLoadIni);

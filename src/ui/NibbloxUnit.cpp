@@ -84,7 +84,8 @@ void TNibbloxForm::WireEvents() {
 void TNibbloxForm::FormCreate(nbx::Component& /*Sender*/) {
     mnLoadIni.Click();
     LoadOptions();
-    ShowSoundOption();
+    if (mnSound.Checked())
+        ShowSoundOption();
     // Empties the columns of the design's samples and colours them for level 1.
     ShowGame();
     SeedRandom();

@@ -57,7 +57,7 @@ class TNibbloxForm : public nbx::Form {
     // the ranking nor the high score; off until chosen, switched only between games, kept.
     nbx::MenuItem mnPractice{"mnPractice"};
     // Option > Sound: short sounds for what happens in a game; off until chosen, kept, and
-    // unavailable (greyed, and saying so) without a working audio device.
+    // named unavailable when turned on without a working audio device.
     nbx::MenuItem mnSound{"mnSound"};
     nbx::MenuItem mnRensa{"mnRensa"};
     // View: the window's size in steps and the whole screen; the game's design stays as it is.
@@ -136,7 +136,8 @@ class TNibbloxForm : public nbx::Form {
     void mnStandingClick(nbx::Component& Sender);
     // Sounds `cue` when the Sound option is on and sounds can be heard.
     void Sound(Cue cue);
-    // Shows whether sounds can be heard: the Sound option greyed and named unavailable if not.
+    // Shows whether sounds can be heard: the Sound option named unavailable if not. Asked only
+    // while the option is on, so that a game without sounds never touches the audio system.
     void ShowSoundOption();
     // The options kept from one run to the next in the application's settings, each under
     // "Options/" and its item's name without "mn": read at creation, written whenever one is

@@ -40,9 +40,10 @@ TEST_F(WindowLayout, MenusShowTheirCaptionsAndHideDoAndRensa) {
     const auto items = [&](const nbx::MenuItem& menu) {
         return VisibleTexts(Window().MenuAction(menu)->menu()->actions());
     };
-    EXPECT_EQ(items(Form().mnGame),
-              QStringList({"Start", "Pause", "Ranking", "Statistics", "Quit"}));
-    EXPECT_EQ(items(Form().mnOption), QStringList({"No Color", "High Contrast", "Practice"}));
+    EXPECT_EQ(items(Form().mnGame), QStringList({"Start", "Pause", "Ranking", "Statistics",
+                                                 "Score and Columns", "Quit"}));
+    EXPECT_EQ(items(Form().mnOption),
+              QStringList({"No Color", "High Contrast", "Practice", "Sound"}));
     EXPECT_EQ(items(Form().mnHelp), QStringList({"Nibblox について", "ヘルプ"}));
     EXPECT_EQ(items(Form().mnView),
               QStringList({"Zoom &In", "Zoom &Out", "&Reset Zoom", "&Full Screen"}));

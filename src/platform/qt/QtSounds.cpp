@@ -98,7 +98,7 @@ qint64 ToneMixer::bytesAvailable() const {
     return kBufferFrames * 4 + QIODevice::bytesAvailable();
 }
 
-QtSoundOutput::QtSoundOutput() : deviceFound_(!QMediaDevices::defaultAudioOutput().isNull()) {}
+QtSoundOutput::QtSoundOutput() = default;
 
 QtSoundOutput::~QtSoundOutput() {
     if (sink_)
@@ -106,7 +106,10 @@ QtSoundOutput::~QtSoundOutput() {
 }
 
 bool QtSoundOutput::Available() const {
-    return deviceFound_ && !failed_ && (!sink_ || sink_->error() == QAudio::NoError);
+    // The audio system is first asked when sounds are wanted, not at every start.
+    if (!deviceFound_)
+        deviceFound_ = !QMediaDevices::defaultAudioOutput().isNull();
+    return *deviceFound_ && !failed_ && (!sink_ || sink_->error() == QAudio::NoError);
 }
 
 void QtSoundOutput::Open() {

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 #include "platform/Sounds.h"
 
@@ -55,7 +56,7 @@ class QtSoundOutput : public SoundOutput {
   private:
     void Open();
 
-    bool deviceFound_;
+    mutable std::optional<bool> deviceFound_;
     bool opened_ = false;
     bool failed_ = false;
     std::unique_ptr<ToneMixer> mixer_;
