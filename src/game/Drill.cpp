@@ -10,8 +10,6 @@ namespace {
 
 // A weight above this is held there, so that the sum of all sixteen fits the draw's range.
 constexpr std::uint32_t kHeaviest = 1u << 20;
-// A value drawn by weight that is a partner of one on the board is drawn again at most this often.
-constexpr int kRedraws = 8;
 
 }  // namespace
 
@@ -60,11 +58,19 @@ bool Drill::PartnerOnBoard(Value value, const OnBoard& onBoard) const {
     return false;
 }
 
-Value Drill::DrawnByWeight(Random& random) const {
-    const auto r =
-        static_cast<std::uint32_t>(random.Below(static_cast<std::int32_t>(cumulative_.back())));
-    return ValueAt(
-        static_cast<int>(std::ranges::upper_bound(cumulative_, r) - cumulative_.begin()));
+Value Drill::DrawnByWeight(Random& random, const OnBoard& onBoard) const {
+    // The running sums of the weights of the values free to come; all of them when none is.
+    Weights free{};
+    std::uint32_t sum = 0;
+    for (int pass = 0; pass < 2 && sum == 0; ++pass) {
+        for (int v = 0; v < Value::kCount; ++v) {
+            if (pass == 1 || !PartnerOnBoard(ValueAt(v), onBoard))
+                sum += WeightOf(ValueAt(v));
+            free[static_cast<std::size_t>(v)] = sum;
+        }
+    }
+    const auto r = static_cast<std::uint32_t>(random.Below(static_cast<std::int32_t>(sum)));
+    return ValueAt(static_cast<int>(std::ranges::upper_bound(free, r) - free.begin()));
 }
 
 Value Drill::Next(Random& random, const OnBoard& onBoard) {
@@ -84,9 +90,7 @@ Value Drill::Next(Random& random, const OnBoard& onBoard) {
         gap_[*due] *= 2;
         dueAt_[*due] = gap_[*due] <= kLongestReturnGap ? draws_ + gap_[*due] : kNotDue;
     } else {
-        value = DrawnByWeight(random);
-        for (int redraw = 0; redraw < kRedraws && PartnerOnBoard(value, onBoard); ++redraw)
-            value = DrawnByWeight(random);
+        value = DrawnByWeight(random, onBoard);
     }
     // A partner follows only a value drawn for itself, so two partners never alternate for good.
     if (!partnerDue_)

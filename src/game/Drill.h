@@ -22,9 +22,10 @@ constexpr std::int32_t kLongestReturnGap = 32;
 // 8, ... draws), which spaces its repetitions out as it sticks.
 //
 // Told what is on the board, the drill keeps two values that are partners (either way round) off
-// it together: a partner waits until its value has been answered, a missed value due waits, and a
-// value drawn by weight is drawn again. A value read as its partner would otherwise take the
-// partner's copy, be counted as a hit, and hide the very confusion practised.
+// it together: a partner waits until its value has been answered, a missed value due waits, and
+// the draw by weight leaves out values whose partners are on the board. A value read as its partner
+// would otherwise take the partner's copy, be counted as a hit, and hide the very confusion
+// practised.
 class Drill {
   public:
     using Weights = std::array<std::uint32_t, Value::kCount>;
@@ -49,9 +50,8 @@ class Drill {
     std::optional<std::int32_t> Pace() const { return pace_; }
 
     // The next value: a partner due now, else a missed value due now (the longest due first),
-    // else one drawn by weight with one call of random.Below, or a few while what it draws is a
-    // partner of a value on the board. A partner or a missed value is due only while no partner
-    // of it is on the board.
+    // else one drawn by weight with one call of random.Below among the values with no partner on
+    // the board. A partner or a missed value is due only while no partner of it is on the board.
     Value Next(Random& random, const OnBoard& onBoard = {});
     // The player missed `value`: it comes back kFirstReturnGap draws from now, and again after
     // growing gaps.
@@ -64,7 +64,9 @@ class Drill {
   private:
     // Whether `value` and a value on the board are partners, either way round.
     bool PartnerOnBoard(Value value, const OnBoard& onBoard) const;
-    Value DrawnByWeight(Random& random) const;
+    // A value drawn by weight among those with no partner on the board (among all when every
+    // value has one), with one call of random.Below.
+    Value DrawnByWeight(Random& random, const OnBoard& onBoard) const;
 
     static constexpr std::int32_t kNotDue = std::numeric_limits<std::int32_t>::max();
 
