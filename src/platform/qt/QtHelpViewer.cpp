@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCursor>
-#include <QTimer>
 
 #include "QtText.h"
 #include "SecondaryWindows.h"
@@ -96,8 +95,6 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     if (window_ == nullptr) {
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        // The game goes on while the help is open: the keyboard stays with it.
-        window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setOpenExternalLinks(true);
         window_->resize(560, 640);
         CloseWithKeys(*window_);
@@ -109,16 +106,11 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     window_->moveCursor(QTextCursor::Start);
     if (opening && !placeKept)
         Place();
-    const bool ownerActive = owner_ != nullptr && owner_->isActiveWindow();
     window_->show();
     window_->raise();
-    // Where the window system activates every new window regardless, the game gets it back.
-    if (ownerActive) {
-        QTimer::singleShot(0, owner_, [owner = owner_] {
-            if (owner != nullptr)
-                owner->activateWindow();
-        });
-    }
+    // The help takes the keyboard, so that a screen reader reads it; Esc gives it back.
+    window_->activateWindow();
+    window_->setFocus(Qt::ActiveWindowFocusReason);
     return true;
 }
 
