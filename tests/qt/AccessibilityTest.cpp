@@ -4,6 +4,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <cstdio>
 #include <ostream>
 
@@ -64,6 +67,30 @@ TEST_F(Accessibility, EveryControlHasAName) {
     EXPECT_EQ(Name(Form().Label3), "HIGH SCORE");
     EXPECT_EQ(Of(&PeerOf(Form().StsBar))->role(), QAccessible::StatusBar);
     EXPECT_EQ(Of(&PeerOf(Form().LBox1))->role(), QAccessible::List);
+}
+
+// The answer field is not announced as read only, yet no key changes what it shows: typed
+// digits are answers, and editing keys do nothing.
+TEST_F(Accessibility, AnswerFieldIsNotReadOnlyToAReaderAndKeepsItsText) {
+    auto& field = static_cast<QLineEdit&>(PeerOf(Form().EdScore));
+    const QAccessible::State state = Of(&field)->state();
+    EXPECT_FALSE(state.readOnly);
+    EXPECT_TRUE(state.editable);
+
+    Form().mnStart.Click();
+    QApplication::clipboard()->setText("123");
+    Fill(Form().LBox1, {8});
+    Type('8');
+    EXPECT_EQ(Form().State.Score, 1) << "the digit is still an answer";
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete),
+          QKeySequence(QKeySequence::Paste), QKeySequence(QKeySequence::Cut)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        QTest::keySequence(&field, keys);
+        EXPECT_EQ(field.text(), "0");
+    }
+    field.insert("5");  // as an input method or a drop would
+    EXPECT_EQ(field.text(), "0");
 }
 
 // A screen reader hears an option as something to check, whether it is checked or not.

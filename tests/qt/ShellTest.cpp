@@ -91,7 +91,7 @@ void WriteFile(const QString& path, const QByteArray& contents) {
     file.write(contents);
 }
 
-TEST_F(Shell, HelpOpensBesideTheWindowOffTheColumnsAndLeavesTheKeyboardToTheGame) {
+TEST_F(Shell, HelpOpensBesideTheWindowOffTheColumnsWithTheKeyboardInItsText) {
     const QString folder = QString::fromStdString(dir_.string()) + "/";
     WriteFile(folder + "Nibblox.hlp", "# Nibblox\n\nType the hex digit.\n");
     nbx::qt::QtHelpViewer viewer(folder.toStdString(), nbx::TextEdition::Original);
@@ -103,11 +103,9 @@ TEST_F(Shell, HelpOpensBesideTheWindowOffTheColumnsAndLeavesTheKeyboardToTheGame
     const QRect columns = Window().ListBoxesOnScreen();
     EXPECT_EQ(columns.width(), 3 * 48 + 1);
     EXPECT_FALSE(viewer.Window()->frameGeometry().intersects(columns));
-    EXPECT_EQ(QApplication::activeWindow(), &Window());
-    EXPECT_EQ(QApplication::focusWidget(), &PeerOf(Form().EdScore));
-    Fill(Form().LBox1, {8});
-    Type('8');
-    EXPECT_EQ(Form().State.Score, 1) << "the game still has the keyboard";
+    // Active with the keyboard in its text, so that a screen reader reads it.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(viewer.Window()));
+    EXPECT_EQ(QApplication::focusWidget(), viewer.Window());
 }
 
 TEST_F(Shell, HelpComesInTheDesktopsEditionWithTheColourLegendInserted) {

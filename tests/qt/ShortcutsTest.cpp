@@ -228,7 +228,7 @@ class SecondaryWindows : public WindowFixture {
             window = help_->Window();
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        // The help hands the keyboard back to the game first; the player then clicks into it.
+        // Made active here too: the statistics window leaves the keyboard to the game.
         QTest::qWait(20);
         window->activateWindow();
         QApplication::setActiveWindow(window);

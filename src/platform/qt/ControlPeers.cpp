@@ -119,13 +119,23 @@ void PanelPeer::paintEvent(QPaintEvent* /*event*/) {
 EditPeer::EditPeer(Edit& edit, const Application& app, const DesignScale& scale, QWidget* parent)
     : QLineEdit(parent), edit_(edit), app_(app), scale_(scale) {
     SetUpPeerWidget(*this, edit);
+    // A read-only edit stays editable to Qt, so that a screen reader does not call it "read
+    // only" (its keys are answers); whatever reaches the text is undone here instead.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (edit_.ReadOnly())
+            setText(ToQString(edit_.Text()));
+    });
     Sync();
 }
 
 void EditPeer::Sync() {
     SyncControl(*this, edit_, scale_);
     setText(ToQString(edit_.Text()));
-    setReadOnly(edit_.ReadOnly());
+    setReadOnly(false);
+    // Characters come as key presses, never through an input method.
+    setAttribute(Qt::WA_InputMethodEnabled, !edit_.ReadOnly());
+    setAcceptDrops(!edit_.ReadOnly());
+    setContextMenuPolicy(edit_.ReadOnly() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, ToQColor(edit_.Color()));
     colours.setColor(QPalette::Text, ToQColor(edit_.Font().Color));
@@ -134,9 +144,10 @@ void EditPeer::Sync() {
 
 void EditPeer::keyPressEvent(QKeyEvent* event) {
     DeliverTypedCharacters(edit_, *event, app_);
-    QLineEdit::keyPressEvent(event);
-    // Handled here: a read-only edit would pass the key on to the window, which would hand
-    // the same character to the window's OnKeyPress a second time.
+    if (!edit_.ReadOnly())
+        QLineEdit::keyPressEvent(event);
+    // Handled here: else the key would go on to the window, which would hand the same
+    // character to the window's OnKeyPress a second time.
     event->accept();
 }
 

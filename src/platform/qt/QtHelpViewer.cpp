@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCursor>
-#include <QTimer>
 
 #include "QtText.h"
 #include "SecondaryWindows.h"
@@ -93,8 +92,6 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
     if (window_ == nullptr) {
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        // The game goes on while the help is open: the keyboard stays with it.
-        window_->setAttribute(Qt::WA_ShowWithoutActivating);
         window_->setOpenExternalLinks(true);
         CloseWithKeys(*window_);
         Place();
@@ -103,16 +100,11 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
                             ViewerTitle());
     Render(*window_->document(), contents, inserts_);
     window_->moveCursor(QTextCursor::Start);
-    const bool ownerActive = owner_ != nullptr && owner_->isActiveWindow();
     window_->show();
     window_->raise();
-    // Where the window system activates every new window regardless, the game gets it back.
-    if (ownerActive) {
-        QTimer::singleShot(0, owner_, [owner = owner_] {
-            if (owner != nullptr)
-                owner->activateWindow();
-        });
-    }
+    // The help takes the keyboard, so that a screen reader reads it; Esc gives it back.
+    window_->activateWindow();
+    window_->setFocus(Qt::ActiveWindowFocusReason);
     return true;
 }
 
