@@ -181,12 +181,20 @@ class Course {
             typed = learner_.Type(plan.value);
             learner_.Practised(plan.value, day_);
         }
+        const std::size_t hitsBefore = recorder_.Current().hits.size();
         const game::Judged judged = game::Judge(g_, game::Answer::FromNumber(typed.value));
         recorder_.AnswerJudged(judged, g_);
+        // A misread that took a value off the board counts as recorded as a hit when the
+        // statistics still hold it as one once the right answer has followed.
+        if (plan.retry && watchedHits_) {
+            result_.confusionsTakenAsHits += recorder_.Current().hits.size() != *watchedHits_ + 1;
+            watchedHits_.reset();
+        }
         ++result_.answers;
         if (typed.confusion) {
             ++result_.trueConfusions;
-            result_.confusionsTakenAsHits += judged.hits > 0;
+            if (judged.hits > 0)
+                watchedHits_ = hitsBefore;
         }
         if (!plan.retry && !result_.mastered && learner_.AllTrulyMastered(plan_.target)) {
             result_.mastered = true;
@@ -203,19 +211,18 @@ class Course {
         learning::Summary summary;
         if (!store_.Load(summary, plan_.target))
             return;
+        // The grid shows each value's verdict; "all mastered" is the window's own claim.
         int shown = 0;
         for (const learning::ValueFigures& figures : summary.values)
             shown += figures.mastery == learning::Mastery::Mastered;
         const bool truly = learner_.AllTrulyMastered(plan_.target);
-        if (shown == kValues && !truly)
+        if (summary.allMastered && !truly)
             result_.earlyClaim = true;
         if (result_.mastered) {
             ++result_.eveningsAfterMastery;
-            if (shown == kValues) {
-                ++result_.eveningsShowingAll;
-                if (result_.claimLagMinutes < 0)
-                    result_.claimLagMinutes = result_.minutes - result_.minutesToMastery;
-            }
+            result_.eveningsShowingAll += shown == kValues;
+            if (summary.allMastered && result_.claimLagMinutes < 0)
+                result_.claimLagMinutes = result_.minutes - result_.minutesToMastery;
         }
         for (const learning::Confusion& confusion : summary.confusions) {
             ++result_.listedMixUps;
@@ -240,6 +247,7 @@ class Course {
     long long day_ = 0;
     long long gameStartMs_ = 0;
     CourseResult result_;
+    std::optional<std::size_t> watchedHits_;  // the record's hits before a misread took a value
     struct Today {
         std::int32_t attempts = 0;
         std::int32_t hits = 0;
