@@ -84,7 +84,8 @@ TEST(StatisticsAttachment, GoingAwayWritesNothing) {
 
 // A target the player picks in the window is kept in the options file, shown again by the window
 // of the next run, and judges the practice drill: value 6, read in 1650 ms, is short of the
-// default target and mastered at 2000 ms.
+// default target and mastered at 2000 ms; value 13, read in 3000 ms, is short of both, but less
+// of the picked one.
 TEST(StatisticsAttachment, KeepsThePickedTargetForTheWindowAndPractice) {
     AttachmentRig rig;
     const std::string database = (rig.dir_ / learning::kDatabaseFileName).string();
@@ -93,7 +94,10 @@ TEST(StatisticsAttachment, KeepsThePickedTargetForTheWindowAndPractice) {
         game.startedAt = 1'700'000'000;
         game.endedAt = 1'700'000'100;
         game.playTimeMs = 100'000;
-        for (int i = 0; i < 40; ++i) game.hits.push_back({game::ValueAt(6), 1, 1650});
+        for (int i = 0; i < 40; ++i) {
+            game.hits.push_back({game::ValueAt(6), 1, 1650});
+            game.hits.push_back({game::ValueAt(13), 1, 3000});
+        }
         learning::Store writer(database, rig.clock_);
         ASSERT_TRUE(writer.Save(game));
     }
@@ -120,6 +124,8 @@ TEST(StatisticsAttachment, KeepsThePickedTargetForTheWindowAndPractice) {
     EXPECT_GT(byDefault.WeightOf(game::ValueAt(6)), learning::kPracticeFloorWeight);
     EXPECT_EQ(practice.WeightOf(game::ValueAt(6)), learning::kPracticeFloorWeight)
         << "mastered at the picked target";
+    EXPECT_LT(practice.WeightOf(game::ValueAt(13)), byDefault.WeightOf(game::ValueAt(13)))
+        << "weakness measured against the picked target";
 }
 
 // A damaged target in the options file leaves the window and practice at the default.
