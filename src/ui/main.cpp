@@ -11,7 +11,6 @@
 #include "DisplayCheck.h"
 #include "LastRunMessages.h"
 #include "NibbloxUnit.h"
-#include "learning/PracticePlan.h"
 #include "learning/qt/StatisticsAttachment.h"
 #include "platform/DataFolders.h"
 #include "platform/Settings.h"
@@ -67,13 +66,8 @@ int main(int argc, char* argv[]) {
         NibbloxForm->SetObserver(&statistics->Observer());
         NibbloxForm->ShowStatistics = [&statistics] { statistics->ShowWindow(); };
         NibbloxForm->FlushStatistics = [&statistics] { statistics->Flush(); };
-        NibbloxForm->PracticeDrill = [&statistics] {
-            // The game just ended counts too: what waits is written first.
-            statistics->Flush();
-            learning::Summary summary;
-            statistics->GetSession().GetStore().Load(summary);
-            return learning::PracticeDrill(summary);
-        };
+        statistics->KeepTargetIn(settings);
+        NibbloxForm->PracticeDrill = [&statistics] { return statistics->PracticeDrill(); };
         // What an earlier run could only write to standard error, once the window shows.
         QTimer::singleShot(0, [&Application] { ShowMessagesFromLastRun(Application); });
         Application.Run();

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QSpinBox>
 #include <QTimer>
 #include <filesystem>
 
 #include "game/Rules.h"
+#include "learning/PracticePlan.h"
 #include "learning/qt/StatisticsAttachment.h"
+#include "platform/Settings.h"
 #include "testing/FormRig.h"
 #include "ui/NibbloxUnit.h"
 
@@ -77,6 +80,67 @@ TEST(StatisticsAttachment, GoingAwayWritesNothing) {
     rig.statistics->Observer().GameEnded(game::GameEnd::Over, g);
     rig.statistics.reset();
     EXPECT_EQ(rig.GamesWritten(), 0);
+}
+
+// A target the player picks in the window is kept in the options file, shown again by the window
+// of the next run, and judges the practice drill: value 6, read in 1650 ms, is short of the
+// default target and mastered at 2000 ms; value 13, read in 3000 ms, is short of both, but less
+// of the picked one.
+TEST(StatisticsAttachment, KeepsThePickedTargetForTheWindowAndPractice) {
+    AttachmentRig rig;
+    const std::string database = (rig.dir_ / learning::kDatabaseFileName).string();
+    {
+        learning::GameRecord game;
+        game.startedAt = 1'700'000'000;
+        game.endedAt = 1'700'000'100;
+        game.playTimeMs = 100'000;
+        for (int i = 0; i < 40; ++i) {
+            game.hits.push_back({game::ValueAt(6), 1, 1650});
+            game.hits.push_back({game::ValueAt(13), 1, 3000});
+        }
+        learning::Store writer(database, rig.clock_);
+        ASSERT_TRUE(writer.Save(game));
+    }
+    const std::string configPath = (rig.dir_ / "nibblox.conf").string();
+    const game::Drill byDefault = rig.statistics->PracticeDrill();
+    {
+        nbx::ConfigFile config(configPath);
+        learning::qt::StatisticsAttachment first(rig.clock_, database);
+        first.KeepTargetIn(config);
+        first.Viewer().Show(nullptr);
+        first.Viewer().Window()->TargetMsBox()->setValue(2000);
+        first.Viewer().Window()->TargetAccuracyBox()->setValue(90);
+    }
+    nbx::ConfigFile config(configPath);
+    EXPECT_EQ(config.Value("Statistics/TargetMs"), "2000");
+    EXPECT_EQ(config.Value("Statistics/TargetAccuracy"), "90");
+
+    learning::qt::StatisticsAttachment next(rig.clock_, database);
+    next.KeepTargetIn(config);
+    next.Viewer().Show(nullptr);
+    EXPECT_EQ(next.Viewer().Window()->TargetMsBox()->value(), 2000);
+    EXPECT_EQ(next.Viewer().Window()->TargetAccuracyBox()->value(), 90);
+    const game::Drill practice = next.PracticeDrill();
+    EXPECT_GT(byDefault.WeightOf(game::ValueAt(6)), learning::kPracticeFloorWeight);
+    EXPECT_EQ(practice.WeightOf(game::ValueAt(6)), learning::kPracticeFloorWeight)
+        << "mastered at the picked target";
+    EXPECT_LT(practice.WeightOf(game::ValueAt(13)), byDefault.WeightOf(game::ValueAt(13)))
+        << "weakness measured against the picked target";
+}
+
+// A damaged target in the options file leaves the window and practice at the default.
+TEST(StatisticsAttachment, DamagedKeptTargetFallsBackToTheDefault) {
+    AttachmentRig rig;
+    nbx::ConfigFile config((rig.dir_ / "nibblox.conf").string());
+    config.SetValue("Statistics/TargetMs", "fast");
+    config.SetValue("Statistics/TargetAccuracy", "250");
+    rig.statistics->KeepTargetIn(config);
+    rig.statistics->Viewer().Show(nullptr);
+    const learning::MasteryTarget standard;
+    EXPECT_EQ(rig.statistics->Viewer().Target(), standard);
+    EXPECT_EQ(rig.statistics->Viewer().Window()->TargetMsBox()->value(), standard.medianMs);
+    EXPECT_EQ(rig.statistics->Viewer().Window()->TargetAccuracyBox()->value(),
+              qRound(standard.accuracy * 100));
 }
 
 }  // namespace

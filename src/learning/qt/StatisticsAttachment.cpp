@@ -5,6 +5,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "learning/KeptTarget.h"
+#include "learning/PracticePlan.h"
+
 namespace learning::qt {
 
 namespace {
@@ -34,6 +37,20 @@ StatisticsAttachment::StatisticsAttachment(const nbx::Clock& clock, std::string 
 void StatisticsAttachment::ShowWindow() {
     // During a game the keyboard stays with it: answers must keep reaching the game.
     viewer_.Show(QApplication::activeWindow(), !session_.GetRecorder().Recording());
+}
+
+void StatisticsAttachment::KeepTargetIn(nbx::Settings& settings) {
+    viewer_.SetTarget(ReadMasteryTarget(settings));
+    viewer_.TargetChanged = [&settings](const MasteryTarget& target) {
+        KeepMasteryTarget(settings, target);
+    };
+}
+
+game::Drill StatisticsAttachment::PracticeDrill() {
+    session_.Flush();
+    Summary summary;
+    session_.GetStore().Load(summary, viewer_.Target());
+    return learning::PracticeDrill(summary, viewer_.Target());
 }
 
 }  // namespace learning::qt

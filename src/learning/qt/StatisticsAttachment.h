@@ -6,9 +6,11 @@
 #include <string>
 
 #include "StatisticsWindow.h"
+#include "game/Drill.h"
 #include "game/GameObserver.h"
 #include "learning/Session.h"
 #include "platform/Clock.h"
+#include "platform/Settings.h"
 
 namespace learning::qt {
 
@@ -30,6 +32,12 @@ class StatisticsAttachment {
     // Opens the statistics window beside the active window; during a game it leaves the keyboard
     // with the game.
     void ShowWindow();
+    // Reads the mastery target from `settings` and keeps there each target the player picks in
+    // the window; `settings` must outlive the attachment.
+    void KeepTargetIn(nbx::Settings& settings);
+    // The drill of a practice game, judged by the player's mastery target, from every game
+    // finished so far (those still queued are written first).
+    game::Drill PracticeDrill();
 
     Session& GetSession() { return session_; }
     StatisticsViewer& Viewer() { return viewer_; }

@@ -13,12 +13,14 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "learning/KeptTarget.h"
 #include "learning/PracticePlan.h"
 #include "platform/qt/SecondaryWindows.h"
 #include "platform/qt/WindowPlacement.h"
@@ -113,12 +115,12 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     gridLayout->addWidget(standing_);
     // The mastery target: a median at most this long and an accuracy at least this high over a
     // value's last attempts.
-    targetMs_->setRange(100, 5000);
+    targetMs_->setRange(kTargetMsMin, kTargetMsMax);
     targetMs_->setSingleStep(50);
     targetMs_->setSuffix(tr(" ms"));
     targetMs_->setValue(target_.medianMs);
     targetMs_->setAccessibleName(tr("Mastered at a median of at most"));
-    targetAccuracy_->setRange(50, 100);
+    targetAccuracy_->setRange(kTargetPercentMin, kTargetPercentMax);
     targetAccuracy_->setSuffix(tr("%"));
     targetAccuracy_->setValue(qRound(target_.accuracy * 100));
     targetAccuracy_->setAccessibleName(tr("and an accuracy of at least"));
@@ -182,6 +184,8 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
         target_.medianMs = targetMs_->value();
         target_.accuracy = targetAccuracy_->value() / 100.0;
         Refresh();
+        if (TargetChanged)
+            TargetChanged(target_);
     };
     connect(targetMs_, &QSpinBox::valueChanged, this, retarget);
     connect(targetAccuracy_, &QSpinBox::valueChanged, this, retarget);
@@ -481,6 +485,21 @@ void StatisticsWindow::ResetAll() {
         ShowProblem(failed);
 }
 
+void StatisticsWindow::SetTarget(const MasteryTarget& target) {
+    target_ = target;
+    const QSignalBlocker msBlocker(targetMs_);
+    const QSignalBlocker accuracyBlocker(targetAccuracy_);
+    targetMs_->setValue(target_.medianMs);
+    targetAccuracy_->setValue(qRound(target_.accuracy * 100));
+    Refresh();
+}
+
+void StatisticsViewer::SetTarget(const MasteryTarget& target) {
+    target_ = target;
+    if (window_ != nullptr)
+        window_->SetTarget(target);
+}
+
 StatisticsViewer::~StatisticsViewer() {
     delete window_.data();
 }
@@ -488,6 +507,12 @@ StatisticsViewer::~StatisticsViewer() {
 void StatisticsViewer::Show(QWidget* beside, bool takeFocus) {
     if (window_ == nullptr) {
         window_ = new StatisticsWindow(store_, backlog_);
+        window_->SetTarget(target_);
+        window_->TargetChanged = [this](const MasteryTarget& target) {
+            target_ = target;
+            if (TargetChanged)
+                TargetChanged(target);
+        };
         window_->adjustSize();
         nbx::qt::CloseWithKeys(*window_);
         // Beside the game window, never over it while the screen has room; never larger

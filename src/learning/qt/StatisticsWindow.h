@@ -63,6 +63,11 @@ class StatisticsWindow : public QWidget {
     // The mastery target, changed by the player for as long as the window is open.
     QSpinBox* TargetMsBox() const { return targetMs_; }
     QSpinBox* TargetAccuracyBox() const { return targetAccuracy_; }
+    // Shows `target` in the boxes and judges by it.
+    void SetTarget(const MasteryTarget& target);
+    const MasteryTarget& Target() const { return target_; }
+    // Called each time the player changes the target.
+    std::function<void(const MasteryTarget&)> TargetChanged;
     QLabel* ConfusionsLabel() const { return confusions_; }
     QLabel* TotalsLabel() const { return totals_; }
     QLabel* ProblemLabel() const { return problem_; }
@@ -135,9 +140,16 @@ class StatisticsViewer {
     void Refresh();
     StatisticsWindow* Window() const { return window_; }
 
+    // The mastery target the window opens with, and the player's latest choice in it.
+    void SetTarget(const MasteryTarget& target);
+    const MasteryTarget& Target() const { return target_; }
+    // Called each time the player changes the target in the window.
+    std::function<void(const MasteryTarget&)> TargetChanged;
+
   private:
     Store& store_;
     std::function<WriteBacklog()> backlog_;
+    MasteryTarget target_;
     QPointer<StatisticsWindow> window_;
 };
 
