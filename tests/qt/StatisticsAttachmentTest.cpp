@@ -128,6 +128,27 @@ TEST(StatisticsAttachment, KeepsThePickedTargetForTheWindowAndPractice) {
         << "weakness measured against the picked target";
 }
 
+// A value mastered on one day is due for review the next: practice brings it more often than the
+// other mastered values then, and not on the day it was played.
+TEST(StatisticsAttachment, PracticeBringsBackAMasteredValueDueForReview) {
+    AttachmentRig rig;
+    {
+        const long long now = rig.clock_.CalendarSeconds();
+        learning::GameRecord game;
+        game.startedAt = now;
+        game.endedAt = now + 100;
+        game.playTimeMs = 100'000;
+        for (int i = 0; i < 40; ++i) game.hits.push_back({game::ValueAt(6), 1, 600});
+        learning::Store writer((rig.dir_ / learning::kDatabaseFileName).string(), rig.clock_);
+        ASSERT_TRUE(writer.Save(game));
+    }
+    EXPECT_EQ(rig.statistics->PracticeDrill().WeightOf(game::ValueAt(6)),
+              learning::kPracticeFloorWeight);
+    rig.clock_.Advance(24LL * 60 * 60 * 1000);
+    EXPECT_EQ(rig.statistics->PracticeDrill().WeightOf(game::ValueAt(6)),
+              learning::kPracticeReviewWeight);
+}
+
 // A damaged target in the options file leaves the window and practice at the default.
 TEST(StatisticsAttachment, DamagedKeptTargetFallsBackToTheDefault) {
     AttachmentRig rig;

@@ -50,7 +50,8 @@ game::Drill StatisticsAttachment::PracticeDrill() {
     session_.Flush();
     Summary summary;
     session_.GetStore().Load(summary, viewer_.Target());
-    return learning::PracticeDrill(summary, viewer_.Target());
+    // Mastered values due for review today come back more often than the others.
+    return learning::PracticeDrill(summary, viewer_.Target(), summary.dueToday);
 }
 
 }  // namespace learning::qt
