@@ -50,7 +50,8 @@ TEST(ConfigFile, AFolderThatCannotBeWrittenKeepsTheValuesForTheRun) {
 TEST(ConfigFile, ReadsAndWritesQtsFormatAndKeepsWhatAnotherCopyWrote) {
     PrivateFolder folder;
     const std::string path = (folder.Path() / "nibblox.conf").string();
-    const QByteArray place("\x01\xd9\xd0\xcb\0\x03\0\0=\n\r[,\"", 16);
+    static const char placeBytes[] = "\x01\xd9\xd0\xcb\0\x03\0\0=\n\r[,\"";
+    const QByteArray place(placeBytes, sizeof placeBytes - 1);
     {
         QSettings earlier(QString::fromStdString(path), QSettings::IniFormat);
         earlier.setValue("Options/NoColor", "true");
