@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Course.h"
 
+#include <cmath>
 #include <filesystem>
-#include <map>
 #include <optional>
 
 #include "game/Rules.h"
@@ -10,7 +10,7 @@
 #include "learning/Recorder.h"
 #include "learning/Review.h"
 #include "learning/Store.h"
-#include "platform/VirtualClock.h"
+#include "testing/GamePlayer.h"
 
 namespace teaching {
 
@@ -39,29 +39,35 @@ constexpr long long kBetweenGamesMs = 2000;
 // A game still running after this long is closed: the learner has had enough.
 constexpr long long kLongestGameMs = 30 * 60'000;
 
-class Course {
+class Course : private nbx::Reader {
   public:
     Course(SimulatedLearner learner, Mode mode, const CoursePlan& plan, const std::string& path,
            std::uint64_t seed)
-        : learner_(std::move(learner)), mode_(mode), plan_(plan), store_(path, clock_) {
-        random_.Seed(seed);
-        recorder_.OnGameRecorded = [this](learning::GameRecord&& game) {
+        : learner_(std::move(learner)),
+          mode_(mode),
+          plan_(plan),
+          player_(kFirstDay, seed),
+          store_(path, player_.GetClock()) {
+        player_.GetRecorder().OnGameRecorded = [this](learning::GameRecord&& game) {
             store_.Save(game);
             Count(game);
         };
     }
 
     CourseResult Run() {
+        nbx::VirtualClock& clock = player_.GetClock();
         for (day_ = 0; day_ < plan_.days; ++day_) {
-            To((day_ * 86'400 + kEveningOffsetS) * 1000);
-            const long long dayStart = clock_.NowMs();
+            clock.Advance((day_ * 86'400 + kEveningOffsetS) * 1000 - clock.NowMs());
+            const long long dayStart = clock.NowMs();
             bool practiceTurn = false;
-            while (clock_.NowMs() - dayStart < plan_.minutesPerDay * 60'000) {
+            while (clock.NowMs() - dayStart < plan_.minutesPerDay * 60'000) {
                 const bool practice = mode_ == Mode::Practice || mode_ == Mode::Oracle ||
                                       (mode_ == Mode::Mixed && practiceTurn);
                 practiceTurn = !practiceTurn;
-                PlayGame(practice);
-                clock_.Advance(kBetweenGamesMs);
+                gameStartMs_ = clock.NowMs();
+                player_.Play(*this, DrillFor(practice), kLongestGameMs);
+                result_.minutes += static_cast<double>(clock.NowMs() - gameStartMs_) / 60'000.0;
+                clock.Advance(kBetweenGamesMs);
             }
             Evening();
             EndDay();
@@ -75,14 +81,6 @@ class Course {
     }
 
   private:
-    struct Plan {
-        long long atMs;
-        int value;
-        bool retry;
-    };
-
-    void To(long long ms) { clock_.Advance(ms - clock_.NowMs()); }
-
     // Each value's attempts of the day, as the statistics count them: its hits, and the misses
     // charged to it.
     void Count(const learning::GameRecord& game) {
@@ -125,86 +123,38 @@ class Course {
                                        learning::DueForReview(days_, day_, plan_.target));
     }
 
-    void PlayGame(bool practice) {
-        g_.Practice = DrillFor(practice);
-        game::Start(g_);
-        recorder_.GameStarted(g_);
-        const long long startMs = gameStartMs_ = clock_.NowMs();
-        long long nextTick = startMs + g_.Interval;
-        std::optional<Plan> plan;
-        while (g_.Running) {
-            if (clock_.NowMs() - startMs > kLongestGameMs) {
-                g_.Running = false;
-                recorder_.GameEnded(game::GameEnd::Closed, g_);
-                break;
-            }
-            if (!plan)
-                plan = ReadOldest();
-            if (plan && plan->atMs < nextTick) {
-                To(plan->atMs);
-                plan = Answer(*plan);
-                continue;
-            }
-            To(nextTick);
-            const game::Ticked ticked = game::Tick(g_, random_);
-            if (ticked.added) {
-                arrivedAt_[ticked.added->entry.serial] = clock_.NowMs();
-                recorder_.ValueAdded(*ticked.added, g_);
-            }
-            if (ticked.over)
-                recorder_.GameEnded(game::GameEnd::Over, g_);
-            nextTick = clock_.NowMs() + g_.Interval;
-        }
-        arrivedAt_.clear();
-        result_.minutes += static_cast<double>(clock_.NowMs() - startMs) / 60'000.0;
+    long long ReadMs(int value) override { return std::llround(learner_.ReadMs(value)); }
+
+    int Type(int value) override {
+        typed_ = learner_.Type(value);
+        learner_.Practised(value, day_);
+        hitsBefore_ = player_.GetRecorder().Current().hits.size();
+        return typed_.value;
     }
 
-    // The learner reads the value that has waited longest, from when it came or from now.
-    std::optional<Plan> ReadOldest() {
-        const game::Entry* oldest = nullptr;
-        for (int k = 0; k < g_.Level; ++k) {
-            const game::Column& column = g_.Columns[static_cast<std::size_t>(k)];
-            if (!column.Empty() && (oldest == nullptr || column[0].serial < oldest->serial))
-                oldest = &column[0];
-        }
-        if (oldest == nullptr)
-            return std::nullopt;
-        const int value = oldest->value.Number();
-        const long long from = std::max<long long>(clock_.NowMs(), arrivedAt_[oldest->serial]);
-        return Plan{from + std::llround(learner_.ReadMs(value)), value, false};
-    }
-
-    // Types the answer `plan` read; a wrong one is read again and typed right.
-    std::optional<Plan> Answer(const Plan& plan) {
-        Typed typed{plan.value, false};
-        if (!plan.retry) {
-            typed = learner_.Type(plan.value);
-            learner_.Practised(plan.value, day_);
-        }
-        const std::size_t hitsBefore = recorder_.Current().hits.size();
-        const game::Judged judged = game::Judge(g_, game::Answer::FromNumber(typed.value));
-        recorder_.AnswerJudged(judged, g_);
+    void Judged(int /*value*/, int /*typed*/, bool again, const game::Judged& judged) override {
+        const learning::Recorder& recorder = player_.GetRecorder();
         // A misread that took a value off the board counts as recorded as a hit when the
         // statistics still hold it as one once the right answer has followed.
-        if (plan.retry && watchedHits_) {
-            result_.confusionsTakenAsHits += recorder_.Current().hits.size() != *watchedHits_ + 1;
+        if (again && watchedHits_) {
+            result_.confusionsTakenAsHits += recorder.Current().hits.size() != *watchedHits_ + 1;
             watchedHits_.reset();
         }
         ++result_.answers;
-        if (typed.confusion) {
+        if (again)
+            return;
+        if (typed_.confusion) {
             ++result_.trueConfusions;
             if (judged.hits > 0)
-                watchedHits_ = hitsBefore;
+                watchedHits_ = hitsBefore_;
         }
-        if (!plan.retry && !result_.mastered && learner_.AllTrulyMastered(plan_.target)) {
+        if (!result_.mastered && learner_.AllTrulyMastered(plan_.target)) {
             result_.mastered = true;
             result_.answersToMastery = result_.answers;
             result_.minutesToMastery =
-                result_.minutes + static_cast<double>(clock_.NowMs() - gameStartMs_) / 60'000.0;
+                result_.minutes +
+                static_cast<double>(player_.GetClock().NowMs() - gameStartMs_) / 60'000.0;
         }
-        if (typed.value == plan.value || !g_.Running)
-            return std::nullopt;
-        return Plan{clock_.NowMs() + std::llround(learner_.ReadMs(plan.value)), plan.value, true};
     }
 
     void Evening() {
@@ -238,15 +188,13 @@ class Course {
     SimulatedLearner learner_;
     Mode mode_;
     CoursePlan plan_;
-    nbx::VirtualClock clock_{kFirstDay};
-    learning::Recorder recorder_{clock_};
+    nbx::GamePlayer player_;
     learning::Store store_;
-    game::Game g_;
-    game::Random random_;
-    std::map<std::uint32_t, long long> arrivedAt_;
     long long day_ = 0;
     long long gameStartMs_ = 0;
     CourseResult result_;
+    Typed typed_{0, false};                   // what was typed at the latest first reading
+    std::size_t hitsBefore_ = 0;              // the record's hits before that answer
     std::optional<std::size_t> watchedHits_;  // the record's hits before a misread took a value
     struct Today {
         std::int32_t attempts = 0;

@@ -20,6 +20,7 @@
 #include "learning/Store.h"
 #include "platform/VirtualClock.h"
 #include "testing/FormRig.h"
+#include "testing/GamePlayer.h"
 
 namespace {
 
@@ -59,42 +60,21 @@ struct Truth {
     }
 };
 
-class ScriptedPlayer {
+class ScriptedPlayer : private nbx::Reader {
   public:
     explicit ScriptedPlayer(Store& store) : store_(store) {
-        recorder_.OnGameRecorded = [this](GameRecord&& game) { ASSERT_TRUE(store_.Save(game)); };
-        random_.Seed(20261217);
+        player_.GetRecorder().OnGameRecorded = [this](GameRecord&& game) {
+            ASSERT_TRUE(store_.Save(game));
+        };
     }
 
     // Plays one game to its end, reading `speed` times as long as its habits say; the next
     // game is played a day later. With a drill, a practice game.
     void PlayGame(const Habits& habits, double speed, std::optional<game::Drill> practice = {}) {
-        g_.Practice = std::move(practice);
-        game::Start(g_);
-        recorder_.GameStarted(g_);
-        long long nextTick = clock_.NowMs() + g_.Interval;
-        while (g_.Running) {
-            if (!plan_)
-                Choose(habits, speed);
-            if (plan_ && plan_->atMs < nextTick) {
-                To(plan_->atMs);
-                Answer(habits, speed);
-                continue;
-            }
-            To(nextTick);
-            const game::Ticked ticked = game::Tick(g_, random_);
-            if (ticked.added) {
-                drawn.push_back(ticked.added->entry.value.Number());
-                besidePartner += g_.Practice && PartnersOnBoard(*g_.Practice);
-                arrivedAt_[ticked.added->entry.serial] = clock_.NowMs();
-                recorder_.ValueAdded(*ticked.added, g_);
-            }
-            if (ticked.over)
-                recorder_.GameEnded(game::GameEnd::Over, g_);
-            nextTick = clock_.NowMs() + g_.Interval;
-        }
-        plan_.reset();
-        clock_.Advance(86'400'000);
+        habits_ = &habits;
+        speed_ = speed;
+        player_.Play(*this, std::move(practice));
+        player_.GetClock().Advance(86'400'000);
     }
 
     Truth truth;
@@ -102,17 +82,9 @@ class ScriptedPlayer {
     int besidePartner = 0;   // values added to a board that then held a value and its partner
 
   private:
-    struct Plan {
-        long long atMs;
-        int value;
-        bool retry;
-    };
-
-    void To(long long ms) { clock_.Advance(ms - clock_.NowMs()); }
-
     bool PartnersOnBoard(const game::Drill& drill) const {
         std::array<bool, game::Value::kCount> on{};
-        for (const game::Column& column : g_.Columns) {
+        for (const game::Column& column : player_.GetGame().Columns) {
             for (int i = 0; i < column.Size(); ++i)
                 on[static_cast<std::size_t>(column[i].value.Number())] = true;
         }
@@ -125,59 +97,39 @@ class ScriptedPlayer {
         return false;
     }
 
-    // Reads the oldest value on the board, from when it arrived or from now if later.
-    void Choose(const Habits& habits, double speed, bool retry = false, int value = -1) {
-        if (value < 0) {
-            const game::Entry* oldest = nullptr;
-            for (int k = 0; k < g_.Level; ++k) {
-                const game::Column& column = g_.Columns[static_cast<std::size_t>(k)];
-                if (!column.Empty() && (oldest == nullptr || column[0].serial < oldest->serial))
-                    oldest = &column[0];
-            }
-            if (oldest == nullptr)
-                return;
-            value = oldest->value.Number();
-            const long long from = std::max<long long>(clock_.NowMs(), arrivedAt_[oldest->serial]);
-            plan_ = Plan{from + ReadMs(habits, speed, value), value, retry};
-            return;
-        }
-        plan_ = Plan{clock_.NowMs() + ReadMs(habits, speed, value), value, retry};
-    }
-
-    long long ReadMs(const Habits& habits, double speed, int value) {
+    long long ReadMs(int value) override {
         std::uniform_real_distribution<double> jitter(0.9, 1.1);
-        return std::llround(habits.readMs[static_cast<std::size_t>(value)] * speed *
-                            jitter(player_));
+        return std::llround(habits_->readMs[static_cast<std::size_t>(value)] * speed_ *
+                            jitter(habitRandom_));
     }
 
-    void Answer(const Habits& habits, double speed) {
-        const Plan plan = *plan_;
-        plan_.reset();
-        int typed = plan.value;
+    int Type(int value) override {
+        int typed = value;
         std::uniform_real_distribution<double> chance(0.0, 1.0);
-        if (!plan.retry) {
-            for (const Slip& slip : habits.slips) {
-                if (slip.value == plan.value && chance(player_) < slip.chance)
-                    typed = slip.typed;
-            }
+        for (const Slip& slip : habits_->slips) {
+            if (slip.value == value && chance(habitRandom_) < slip.chance)
+                typed = slip.typed;
         }
-        const game::Judged judged = game::Judge(g_, game::Answer::FromNumber(typed));
-        recorder_.AnswerJudged(judged, g_);
-        truth.attempts[static_cast<std::size_t>(plan.value)].push_back(typed == plan.value);
-        if (typed != plan.value) {
-            ++truth.slips[{plan.value, typed}];
-            Choose(habits, speed, true, plan.value);  // read it again and type it right
-        }
+        return typed;
+    }
+
+    void Judged(int value, int typed, bool /*again*/, const game::Judged& /*judged*/) override {
+        truth.attempts[static_cast<std::size_t>(value)].push_back(typed == value);
+        if (typed != value)
+            ++truth.slips[{value, typed}];
+    }
+
+    void Added(const game::Placed& placed) override {
+        drawn.push_back(placed.entry.value.Number());
+        const std::optional<game::Drill>& practice = player_.GetGame().Practice;
+        besidePartner += practice && PartnersOnBoard(*practice);
     }
 
     Store& store_;
-    nbx::VirtualClock clock_{1'800'000'000};
-    Recorder recorder_{clock_};
-    game::Game g_;
-    game::Random random_;
-    std::mt19937 player_{7};
-    std::map<std::uint32_t, long long> arrivedAt_;
-    std::optional<Plan> plan_;
+    nbx::GamePlayer player_{1'800'000'000, 20261217};
+    std::mt19937 habitRandom_{7};
+    const Habits* habits_ = nullptr;
+    double speed_ = 1.0;
 };
 
 class ScriptedPlayerTest : public ::testing::Test {
