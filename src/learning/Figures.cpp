@@ -28,6 +28,28 @@ double Wilson(int successes, int trials, double z) {
     return std::clamp(centre + (z < 0 ? -half : half), 0.0, 1.0);
 }
 
+// A run of attempts: how many, how many hit, and the median of the timed hits (-1 without any).
+struct Tally {
+    int attempts = 0;
+    int hits = 0;
+    std::int32_t medianMs = -1;
+};
+
+// The tally of the attempts from `first` to `last`; `times` is left holding their timed hits.
+template <typename It>
+Tally TallyOf(It first, It last, std::vector<std::int32_t>& times) {
+    Tally tally;
+    times.clear();
+    for (; first != last; ++first) {
+        ++tally.attempts;
+        tally.hits += first->hit;
+        if (first->hit && first->readingMs >= 0)
+            times.push_back(first->readingMs);
+    }
+    tally.medianMs = MedianOf(times);
+    return tally;
+}
+
 }  // namespace
 
 double LowerBound(int successes, int trials, double z) {
@@ -49,30 +71,24 @@ bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& 
     std::size_t reachedFrom = 0;  // the first of the attempts that reached it
     std::vector<std::int32_t> times;
     times.reserve(window);
+    const auto at = [&oldestFirst](std::size_t i) {
+        return oldestFirst.begin() + static_cast<std::ptrdiff_t>(i);
+    };
     for (std::size_t end = 1; end <= oldestFirst.size(); ++end) {
         const std::size_t begin = end > window ? end - window : 0;
-        const int attempts = static_cast<int>(end - begin);
-        int hits = 0;
-        times.clear();
-        for (std::size_t i = begin; i < end; ++i) {
-            hits += oldestFirst[i].hit;
-            if (oldestFirst[i].hit && oldestFirst[i].readingMs >= 0)
-                times.push_back(oldestFirst[i].readingMs);
-        }
-        const std::int32_t median = MedianOf(times);
+        const Tally latest = TallyOf(at(begin), at(end), times);
+        const std::int32_t median = latest.medianMs;
         if (!mastered) {
-            mastered = attempts >= enough && median >= 0 && median <= target.medianMs &&
-                       static_cast<double>(hits) / attempts >= target.accuracy;
+            mastered = latest.attempts >= enough && median >= 0 && median <= target.medianMs &&
+                       static_cast<double>(latest.hits) / latest.attempts >= target.accuracy;
             reachedFrom = begin;
         } else {
             // Accuracy is judged over twice as many attempts once reached (those since the ones
             // that reached it): a few misses close together are no clear evidence.
             const std::size_t from = std::max(end > 2 * window ? end - 2 * window : 0, reachedFrom);
             const int longer = static_cast<int>(end - from);
-            const int longerHits = static_cast<int>(
-                std::count_if(oldestFirst.begin() + static_cast<std::ptrdiff_t>(from),
-                              oldestFirst.begin() + static_cast<std::ptrdiff_t>(end),
-                              [](const Attempt& attempt) { return attempt.hit; }));
+            const int longerHits = static_cast<int>(std::count_if(
+                at(from), at(end), [](const Attempt& attempt) { return attempt.hit; }));
             if (median > target.medianMs * (1 + kLeaveSlowerBy) ||
                 UpperBound(longerHits, longer, kLeaveConfidenceZ) < target.accuracy)
                 mastered = false;
@@ -111,28 +127,22 @@ ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
 
     ValueFigures figures;
     std::vector<std::int32_t> times;
-    auto over = [&](std::size_t count, int& attempted, int& hitCount) {
-        times.clear();
-        attempted = hitCount = 0;
-        for (std::size_t i = 0; i < std::min(count, attempts.size()); ++i) {
-            ++attempted;
-            hitCount += attempts[i].hit;
-            if (attempts[i].hit && attempts[i].readingMs >= 0)
-                times.push_back(attempts[i].readingMs);
-        }
-        return MedianOf(times);
+    // The latest `count` attempts.
+    auto latest = [&](int count) {
+        const auto n = std::min(static_cast<std::size_t>(std::max(count, 0)), attempts.size());
+        return TallyOf(attempts.begin(), attempts.begin() + static_cast<std::ptrdiff_t>(n), times);
     };
-    int attempted = 0, hitCount = 0;
-    const std::int32_t masteryMedian =
-        over(static_cast<std::size_t>(std::max(target.attempts, 0)), attempted, hitCount);
+    const Tally forMastery = latest(target.attempts);
     const std::vector<Attempt> oldestFirst(attempts.rbegin(), attempts.rend());
-    figures.mastery = MasteryHolds(oldestFirst, target, figures.masteredSince)
-                          ? Mastery::Mastered
-                          : MasteryOf(attempted, hitCount, masteryMedian, target);
-    figures.medianMs = over(kRecentAttempts, attempted, hitCount);
+    figures.mastery =
+        MasteryHolds(oldestFirst, target, figures.masteredSince)
+            ? Mastery::Mastered
+            : MasteryOf(forMastery.attempts, forMastery.hits, forMastery.medianMs, target);
+    const Tally shown = latest(kRecentAttempts);
+    figures.medianMs = shown.medianMs;
     figures.samples = static_cast<std::int32_t>(times.size());
-    figures.attempts = attempted;
-    figures.hits = hitCount;
+    figures.attempts = shown.attempts;
+    figures.hits = shown.hits;
 
     // Over the recent attempts only: a confusion fades as the value is practised, and one seen
     // long ago says little of how often it happens now.
@@ -164,17 +174,13 @@ std::vector<ValueDay> DaysOf(const std::vector<Attempt>& hits, const std::vector
     std::vector<ValueDay> days;
     std::vector<std::int32_t> times;
     // Latest first: each run of one day's attempts makes one day.
-    for (std::size_t i = 0; i < attempts.size();) {
-        ValueDay day{attempts[i].day, 0, 0, -1};
-        times.clear();
-        for (; i < attempts.size() && attempts[i].day == day.day; ++i) {
-            ++day.attempts;
-            day.hits += attempts[i].hit;
-            if (attempts[i].hit && attempts[i].readingMs >= 0)
-                times.push_back(attempts[i].readingMs);
-        }
-        day.medianMs = MedianOf(times);
-        days.push_back(day);
+    for (auto first = attempts.begin(); first != attempts.end();) {
+        const std::int64_t day = first->day;
+        const auto last = std::find_if(
+            first, attempts.end(), [day](const Attempt& attempt) { return attempt.day != day; });
+        const Tally tally = TallyOf(first, last, times);
+        days.push_back({day, tally.attempts, tally.hits, tally.medianMs});
+        first = last;
     }
     std::reverse(days.begin(), days.end());
     return days;
