@@ -8,7 +8,6 @@
 #include "game/Rules.h"
 #include "learning/PracticePlan.h"
 #include "learning/Recorder.h"
-#include "learning/Review.h"
 #include "learning/Store.h"
 #include "testing/GamePlayer.h"
 
@@ -50,7 +49,6 @@ class Course : private nbx::Reader {
           store_(path, player_.GetClock()) {
         player_.GetRecorder().OnGameRecorded = [this](learning::GameRecord&& game) {
             store_.Save(game);
-            Count(game);
         };
     }
 
@@ -70,7 +68,6 @@ class Course : private nbx::Reader {
                 clock.Advance(kBetweenGamesMs);
             }
             Evening();
-            EndDay();
             learner_.Night();
         }
         if (!result_.mastered) {
@@ -81,32 +78,6 @@ class Course : private nbx::Reader {
     }
 
   private:
-    // Each value's attempts of the day, as the statistics count them: its hits, and the misses
-    // charged to it.
-    void Count(const learning::GameRecord& game) {
-        for (const learning::Hit& hit : game.hits) {
-            Today& today = today_[static_cast<std::size_t>(hit.value.Number())];
-            ++today.attempts;
-            ++today.hits;
-            if (hit.Timed())
-                today.times.push_back(hit.readingMs);
-        }
-        for (const learning::Miss& miss : game.misses) {
-            if (miss.meant)
-                ++today_[static_cast<std::size_t>(miss.meant->Number())].attempts;
-        }
-    }
-
-    void EndDay() {
-        for (std::size_t v = 0; v < today_.size(); ++v) {
-            Today& today = today_[v];
-            if (today.attempts > 0)
-                days_[v].push_back(
-                    {day_, today.attempts, today.hits, learning::MedianOf(today.times)});
-            today = {};
-        }
-    }
-
     std::optional<game::Drill> DrillFor(bool practice) {
         if (!practice)
             return std::nullopt;
@@ -117,10 +88,10 @@ class Course : private nbx::Reader {
                     learner_.TrulyMastered(v, plan_.target) ? 1 : 100;
             return game::Drill(weights);
         }
+        // As the game draws it: from the statistics, with the values they find due for review.
         learning::Summary summary;
         store_.Load(summary, plan_.target);
-        return learning::PracticeDrill(summary, plan_.target,
-                                       learning::DueForReview(days_, day_, plan_.target));
+        return learning::PracticeDrill(summary, plan_.target, summary.dueToday);
     }
 
     long long ReadMs(int value) override { return std::llround(learner_.ReadMs(value)); }
@@ -196,13 +167,6 @@ class Course : private nbx::Reader {
     Typed typed_{0, false};                   // what was typed at the latest first reading
     std::size_t hitsBefore_ = 0;              // the record's hits before that answer
     std::optional<std::size_t> watchedHits_;  // the record's hits before a misread took a value
-    struct Today {
-        std::int32_t attempts = 0;
-        std::int32_t hits = 0;
-        std::vector<std::int32_t> times;
-    };
-    std::array<Today, kValues> today_{};
-    std::array<std::vector<learning::ValueDay>, kValues> days_;
 };
 
 }  // namespace
