@@ -23,10 +23,9 @@ namespace learning {
 // none, since any of them could have been meant. A hit followed as the next answer within
 // kRetryWindowMs by a hit of a value that was then the oldest of a column and older than every
 // copy the first hit took was that older value read wrongly: it is recorded as a miss charged to
-// the older value (the game scored it as a hit, and that stays). It keeps no
-// board of its own: only when
-// each value on the board arrived, by its serial number; everything else it reads from the
-// rules' outcomes and the game they pass. A finished game goes to OnGameRecorded.
+// the older value (the game scored it as a hit, and that stays). It keeps no board of its own:
+// only when each value on the board arrived, by its serial number; everything else it reads from
+// the rules' outcomes and the game they pass. A finished game goes to OnGameRecorded.
 class Recorder : public game::GameObserver {
   public:
     explicit Recorder(const nbx::Clock& clock);
@@ -61,8 +60,8 @@ class Recorder : public game::GameObserver {
 
     // Records the hit just judged as a possible misreading of an older value, when it was one.
     void NoteSuspect(const game::Judged& judged, const game::Game& g, long long nowMs);
-    // Turns the suspect hit into a miss of the older value when this hit of `value`, with
-    // `copies` taken, retried it.
+    // Turns the suspect hit into a miss of the older value when the hit `judged` now retried
+    // it.
     void SettleSuspect(const game::Judged& judged, long long nowMs);
 
     struct Pending {
