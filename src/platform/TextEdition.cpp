@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace nbx {
@@ -17,17 +18,24 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// The parts of `text` between any of the `separators`, empty ones included: one more than
+// there are separators.
+std::vector<std::string> Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+        parts.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
 // The subtags of a language name without its codeset or modifier, lower case:
 // "zh_Hant_TW.UTF-8@x" -> {"zh", "hant", "tw"}.
 std::vector<std::string> Subtags(const std::string& language) {
-    const std::string base = language.substr(0, language.find_first_of(".@"));
-    std::vector<std::string> tags;
-    std::size_t start = 0;
-    while (start <= base.size()) {
-        const std::size_t end = std::min(base.find_first_of("_-", start), base.size());
-        tags.push_back(Lower(base.substr(start, end - start)));
-        start = end + 1;
-    }
+    std::vector<std::string> tags = Split(language.substr(0, language.find_first_of(".@")), "_-");
+    for (std::string& tag : tags) tag = Lower(tag);
     return tags;
 }
 
@@ -56,13 +64,9 @@ std::optional<TextEdition> OwnEdition(const std::string& language) {
     if (spoken == "zh" && IsTraditionalChinese(tags))
         return std::nullopt;
     for (const EditionRow& row : kEditionRows) {
-        std::size_t start = 0;
-        while (start < row.languages.size()) {
-            const std::size_t end = std::min(row.languages.find(' ', start), row.languages.size());
-            if (row.languages.substr(start, end - start) == spoken)
-                return row.edition;
-            start = end + 1;
-        }
+        const std::vector<std::string> languages = Split(row.languages, " ");
+        if (std::ranges::find(languages, spoken) != languages.end())
+            return row.edition;
     }
     return std::nullopt;
 }
@@ -98,15 +102,11 @@ std::string DesktopLanguage() {
         return "C";
     const std::string preferences = Variable("LANGUAGE");
     std::string first;
-    std::size_t start = 0;
-    while (start < preferences.size()) {
-        const std::size_t end = std::min(preferences.find(':', start), preferences.size());
-        const std::string entry = preferences.substr(start, end - start);
+    for (const std::string& entry : Split(preferences, ":")) {
         if (!entry.empty() && OwnEdition(entry).has_value())
             return entry;
         if (first.empty())
             first = entry;
-        start = end + 1;
     }
     // A list of languages without an edition gets English, as their untranslated texts would.
     return first.empty() ? locale : first;

@@ -175,20 +175,24 @@ void ValueGrid::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void ValueGrid::keyPressEvent(QKeyEvent* event) {
-    const int column = current_ % 4;
-    const int row = current_ / 4;
+    // One cell across or down, staying at the grid's edge.
+    const auto step = [this](int across, int down) {
+        const int column = std::clamp(current_ % 4 + across, 0, 3);
+        const int row = std::clamp(current_ / 4 + down, 0, 3);
+        SetCurrent(row * 4 + column);
+    };
     switch (event->key()) {
         case Qt::Key_Left:
-            SetCurrent(column > 0 ? current_ - 1 : current_);
+            step(-1, 0);
             break;
         case Qt::Key_Right:
-            SetCurrent(column < 3 ? current_ + 1 : current_);
+            step(1, 0);
             break;
         case Qt::Key_Up:
-            SetCurrent(row > 0 ? current_ - 4 : current_);
+            step(0, -1);
             break;
         case Qt::Key_Down:
-            SetCurrent(row < 3 ? current_ + 4 : current_);
+            step(0, 1);
             break;
         case Qt::Key_Home:
             SetCurrent(0);

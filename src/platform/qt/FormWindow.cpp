@@ -283,8 +283,8 @@ void FormWindow::ShowCentred() {
     const QRect kept = left && top
                            ? QRect(QPoint(static_cast<int>(*left), static_cast<int>(*top)), size())
                            : QRect();
-    placeKept_ = PlacesWindows() && !kept.isNull() && OnAScreen(kept);
-    if (placeKept_)
+    const bool placeKept = PlacesWindows() && !kept.isNull() && OnAScreen(kept);
+    if (placeKept)
         move(kept.topLeft());
     else
         Centre();
@@ -296,8 +296,12 @@ void FormWindow::ShowCentred() {
     activateWindow();
     // Most window managers frame a window only once it is shown: centred again, its frame
     // counted, as soon as the frame is known.
-    awaitingFrame_ = !placeKept_;
+    awaitingFrame_ = !placeKept;
     CentreOnceFramed();
+}
+
+bool FormWindow::InNormalState() const {
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
 bool FormWindow::PlacesWindows() const {
@@ -323,11 +327,9 @@ void FormWindow::Keep() {
     };
     keep(kZoomKey, QString::number(zoom_, 'g', 6).toStdString(), "1");
     keep(kMaximizedKey, isMaximized() ? "true" : "false", "false");
-    const bool normal =
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     // The place where the game put the window is no place of the player's.
     const bool moved = pos() != placedAt_ || settings.Value(kLeftKey).has_value();
-    if (normal && PlacesWindows() && moved) {
+    if (InNormalState() && PlacesWindows() && moved) {
         keep(kLeftKey, std::to_string(pos().x()), "");
         keep(kTopKey, std::to_string(pos().y()), "");
     }
@@ -346,8 +348,7 @@ void FormWindow::FitToHost() {
     SetScale(std::max(1.0, zoomFits && zoomNear ? zoom_ : fit));
     client_->move((host_->width() - client_->width()) / 2,
                   (host_->height() - client_->height()) / 2);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-        isVisible()) {
+    if (InNormalState() && isVisible()) {
         zoom_ = scale_.Factor();
         keepLater_.start();
     }
@@ -383,13 +384,8 @@ void FormWindow::ZoomTo(double zoom) {
     resize(inside);
     // Grown from its corner, the window is moved back onto the screen as a whole.
     if (screen() != nullptr && PlacesWindows()) {
-        const QRect available = screen()->availableGeometry();
         const QSize frame = frameGeometry().size() - size();
-        const QRect framed(pos(), inside + frame);
-        move(std::max(available.left(),
-                      std::min(framed.left(), available.right() + 1 - framed.width())),
-             std::max(available.top(),
-                      std::min(framed.top(), available.bottom() + 1 - framed.height())));
+        move(Inside(QRect(pos(), inside + frame), screen()->availableGeometry()).topLeft());
     }
     Keep();
 }

@@ -84,6 +84,8 @@ class FormWindow : public QMainWindow {
     void RestoreKept();
     void Keep();
     bool PlacesWindows() const;
+    // Neither maximized, full screen nor minimized.
+    bool InNormalState() const;
 
     Form& form_;
     const Application& app_;
@@ -100,7 +102,6 @@ class FormWindow : public QMainWindow {
     std::vector<Component*> watched_;
     QMetaObject::Connection focusFollower_;
     bool awaitingFrame_ = false;
-    bool placeKept_ = false;
     // Where the game itself last put the window.
     QPoint placedAt_;
 };

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextCursor>
 
 #include "QtText.h"
@@ -111,10 +110,10 @@ bool QtHelpViewer::ShowContents(const std::string& helpFile) {
 void QtHelpViewer::Place() {
     // Text that wraps: narrower than the statistics before it covers the game's columns.
     constexpr int kNarrowestHelp = 320;
-    const bool besideOwner = owner_ != nullptr && owner_->isVisible();
-    PlaceAndKeep(*window_, QStringLiteral("Help"), QSize(560, 640), kNarrowestHelp,
-                 besideOwner ? owner_.data() : nullptr,
-                 besideOwner && keepClear_ ? keepClear_() : QRect());
+    // PlaceAndKeep itself goes beside the owner only while the owner is shown.
+    const QRect keepClear = owner_ != nullptr && keepClear_ ? keepClear_() : QRect();
+    PlaceAndKeep(*window_, QStringLiteral("Help"), QSize(560, 640), kNarrowestHelp, owner_.data(),
+                 keepClear);
 }
 
 }  // namespace nbx::qt

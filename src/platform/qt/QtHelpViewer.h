@@ -12,7 +12,8 @@
 namespace nbx::qt {
 
 // The help viewer: shows a help file (Markdown text) in a window of its own that never blocks
-// the game and never takes the keyboard from it. A bare file name is looked for beside the
+// the game; the window takes the keyboard when it opens, so that a screen reader reads it, and
+// closing it with Esc gives the keyboard back. A bare file name is looked for beside the
 // executable (`folder`), then in the installed program's data folder, in the edition of the
 // desktop's language when there is one. A file that cannot be read is reported by the viewer in
 // a box that does not block the game either.

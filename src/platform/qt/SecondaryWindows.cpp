@@ -61,11 +61,9 @@ void FitOnScreen(QWidget& window) {
     const QRect available = window.screen()->availableGeometry();
     if (available.contains(window.frameGeometry()))
         return;
-    const QMargins frame = FrameOf(window);
-    window.resize(window.size().boundedTo(available.size().shrunkBy(frame)));
-    const QRect framed = window.frameGeometry();
-    window.move(std::clamp(framed.x(), available.left(), available.right() + 1 - framed.width()),
-                std::clamp(framed.y(), available.top(), available.bottom() + 1 - framed.height()));
+    const QRect placed = Inside(window.frameGeometry(), available);
+    window.resize(placed.size().shrunkBy(FrameOf(window)));
+    window.move(placed.topLeft());
 }
 
 // Keeps the window on its screen when the window system frames it, and writes its place when it

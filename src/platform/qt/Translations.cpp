@@ -17,6 +17,17 @@ QString GameCatalogue(const QString& code) {
     return QStringLiteral(":/i18n/nibblox_") + code + QStringLiteral(".qm");
 }
 
+namespace {
+
+// Loads the game's catalogue `code` of `edition` into `translator`: an edition whose catalogue
+// is not built yet reads English rather than the originals.
+bool LoadGameCatalogue(QTranslator& translator, TextEdition edition, const QString& code) {
+    return translator.load(GameCatalogue(code)) ||
+           (edition != TextEdition::Original && translator.load(GameCatalogue("en")));
+}
+
+}  // namespace
+
 QString Translations::CountedTexts::translate(const char* context, const char* sourceText,
                                               const char* disambiguation, int n) const {
     return n < 0 ? QString() : QTranslator::translate(context, sourceText, disambiguation, n);
@@ -28,9 +39,7 @@ QString TranslateBeforeStart(const char* context, const char* sourceText) {
         const QString code =
             CatalogueCode(edition, QLocale(QString::fromStdString(DesktopLanguage())));
         auto translator = std::make_unique<QTranslator>();
-        if (code.isEmpty() ||
-            !(translator->load(GameCatalogue(code)) ||
-              (edition != TextEdition::Original && translator->load(GameCatalogue("en")))))
+        if (code.isEmpty() || !LoadGameCatalogue(*translator, edition, code))
             translator.reset();
         return translator;
     }();
@@ -46,10 +55,8 @@ Translations::Translations(TextEdition edition, const QLocale& desktop) {
                          QCoreApplication::installTranslator(&counted_);
         return;
     }
-    // An edition whose catalogue is not built yet reads English rather than the originals.
-    const bool found = game_.load(GameCatalogue(code)) ||
-                       (edition != TextEdition::Original && game_.load(GameCatalogue("en")));
-    gameLoaded_ = found && QCoreApplication::installTranslator(&game_);
+    gameLoaded_ =
+        LoadGameCatalogue(game_, edition, code) && QCoreApplication::installTranslator(&game_);
     qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + code,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                 QCoreApplication::installTranslator(&qt_);

@@ -14,7 +14,8 @@ qint64 Area(const QRect& r) {
     return r.isEmpty() ? 0 : qint64{r.width()} * r.height();
 }
 
-// `r` moved (and if need be shrunk) to lie inside `screen`.
+}  // namespace
+
 QRect Inside(QRect r, const QRect& screen) {
     r.setWidth(std::min(r.width(), screen.width()));
     r.setHeight(std::min(r.height(), screen.height()));
@@ -22,8 +23,6 @@ QRect Inside(QRect r, const QRect& screen) {
     r.moveTop(std::clamp(r.top(), screen.top(), screen.bottom() - r.height() + 1));
     return r;
 }
-
-}  // namespace
 
 QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen,
                   int narrowest) {

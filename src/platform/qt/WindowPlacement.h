@@ -16,6 +16,9 @@ inline constexpr int kNarrowestBeside = 360;
 QRect PlaceBeside(const QRect& owner, const QRect& keepClear, QSize size, const QRect& screen,
                   int narrowest = kNarrowestBeside);
 
+// `r` moved, and shrunk where it is larger, to lie inside `screen`.
+QRect Inside(QRect r, const QRect& screen);
+
 // Where a window whose inside is `size` and whose frame adds `frame` (title bar, borders) puts the
 // top-left corner of its frame, so that the whole framed window is centred in `screen`.
 QPoint CentredFramePosition(QSize size, const QMargins& frame, const QRect& screen);
