@@ -124,9 +124,7 @@ const std::string& ConfigFile::NotKept() const {
 
 std::optional<std::string> ConfigFile::Value(const std::string& key) const {
     const QVariant value = state_->Get(key);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString().toStdString();
+    return value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt;
 }
 
 void ConfigFile::SetValue(const std::string& key, const std::string& value) {
@@ -135,9 +133,7 @@ void ConfigFile::SetValue(const std::string& key, const std::string& value) {
 
 std::optional<std::string> ConfigFile::Bytes(const std::string& key) const {
     const QVariant value = state_->Get(key);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toByteArray().toStdString();
+    return value.isValid() ? std::optional(value.toByteArray().toStdString()) : std::nullopt;
 }
 
 void ConfigFile::SetBytes(const std::string& key, const std::string& bytes) {
