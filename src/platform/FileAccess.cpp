@@ -137,19 +137,6 @@ int CreateTemporaryFile(const std::string& target, bool replacing, std::string& 
     return -1;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Gives the new file the former file's mode, and as root its owner and group, so that a run as
 // root leaves a player's file the player's.
 bool KeepOwnershipAndMode(int fd, const struct stat& former) {
@@ -180,6 +167,19 @@ bool IsTemporaryNameFor(std::string_view name, std::string_view fileName) {
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 std::string FolderPart(const std::string& path) {
     const std::size_t cut = path.rfind('/');

@@ -88,6 +88,9 @@ std::string RefusedAsRoot(const std::string& path);
 std::string PrepareFileForRoot(const std::string& path,
                                std::initializer_list<const char*> companions);
 
+// Writes all of `bytes` to `fd`, going on after an interrupted write: false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
 // "YYYYMMDD-HHMMSS" in local time, for names of files kept aside.
 std::string FileTimeStamp(long long calendarSeconds);
 

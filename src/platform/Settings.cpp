@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "DataFolders.h"
@@ -47,6 +48,12 @@ struct ConfigFile::State {
     QMap<QString, QVariant> pending;
     std::string notKept;
     bool told = false;
+    // How a value set is taken: kept at once, only noted while a change is looked at, or held
+    // until the change is written.
+    enum class Mode { Write, Look, Hold };
+    Mode mode = Mode::Write;
+    // Whether a value was set since the mode was chosen.
+    bool changed = false;
 
     // Takes `bytes` as the file's content, with the values still pending over it.
     void Load(const std::string& bytes) {
@@ -76,6 +83,28 @@ struct ConfigFile::State {
         if (settings != nullptr)
             settings->setValue(name, value);
     }
+
+    // Makes the file's folder, takes its lock in `lock` and reads the file as another copy may
+    // have left it: empty when all went well, else why the file cannot be kept.
+    std::string Reread(const std::string& path, std::optional<FileLock>& lock) {
+        if (!scratch.isValid())
+            return "No private temporary folder can be made";
+        try {
+            MakeFolder(FolderOf(path));
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        // Brief, so that a lock another program leaves held never stops the game.
+        lock.emplace(path + ".lock", kConfigLockPatience);
+        if (lock->Opened() && !lock->Held())
+            return "Another program holds \"" + path + ".lock\"";
+        // What another copy wrote meanwhile stays; ours goes over it.
+        const FileRead now = ReadRegularFile(path, kConfigFileMaxBytes);
+        if (now.status == ReadStatus::Unreadable)
+            return "\"" + path + "\" cannot be read (" + now.reason + "), so it is not replaced";
+        Load(now.bytes);
+        return {};
+    }
 };
 
 ConfigFile::ConfigFile(const std::string& path) : path_(path), state_(std::make_unique<State>()) {
@@ -95,27 +124,49 @@ const std::string& ConfigFile::NotKept() const {
 
 std::optional<std::string> ConfigFile::Value(const std::string& key) const {
     const QVariant value = state_->Get(key);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString().toStdString();
+    return value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt;
 }
 
 void ConfigFile::SetValue(const std::string& key, const std::string& value) {
-    state_->Set(key, QString::fromStdString(value));
-    // Written now rather than when the run ends, so that a run that never ends well keeps it.
-    Keep();
+    Put(key, QString::fromStdString(value));
 }
 
 std::optional<std::string> ConfigFile::Bytes(const std::string& key) const {
     const QVariant value = state_->Get(key);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toByteArray().toStdString();
+    return value.isValid() ? std::optional(value.toByteArray().toStdString()) : std::nullopt;
 }
 
 void ConfigFile::SetBytes(const std::string& key, const std::string& bytes) {
-    state_->Set(key, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    Keep();
+    Put(key, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void ConfigFile::Put(const std::string& key, const QVariant& value) {
+    State& state = *state_;
+    state.changed = true;
+    if (state.mode == State::Mode::Look)
+        return;
+    if (state.mode == State::Mode::Hold)
+        return state.Set(key, value);
+    // Written now rather than when the run ends, so that a run that never ends well keeps it.
+    Keep([&] { state.Set(key, value); });
+}
+
+void ConfigFile::Update(const std::function<void()>& change) {
+    State& state = *state_;
+    const auto run = [&](State::Mode mode) {
+        state.mode = mode;
+        state.changed = false;
+        change();
+        state.mode = State::Mode::Write;
+        return state.changed;
+    };
+    // A look first, at the file as it is now and without its lock: a change that sets nothing
+    // there (no message waiting) makes no folder and no lock file.
+    if (const FileRead now = ReadRegularFile(path_, kConfigFileMaxBytes);
+        now.status != ReadStatus::Unreadable)
+        state.Load(now.bytes);
+    if (run(State::Mode::Look))
+        Keep([&] { run(State::Mode::Hold); });
 }
 
 void ConfigFile::Refuse(std::string reason) {
@@ -128,25 +179,14 @@ void ConfigFile::Refuse(std::string reason) {
     }
 }
 
-void ConfigFile::Keep() {
+void ConfigFile::Keep(const std::function<void()>& change) {
     State& state = *state_;
-    if (!state.scratch.isValid())
-        return Refuse("No private temporary folder can be made");
-    try {
-        MakeFolder(FolderOf(path_));
-    } catch (const std::runtime_error& e) {
-        return Refuse(e.what());
-    }
-    // Brief, so that a lock another program leaves held never stops the game.
-    const FileLock lock(path_ + ".lock", kConfigLockPatience);
-    if (lock.Opened() && !lock.Held())
-        return Refuse("Another program holds \"" + path_ + ".lock\"");
-    // What another copy wrote meanwhile stays; ours goes over it.
-    const FileRead now = ReadRegularFile(path_, kConfigFileMaxBytes);
-    if (now.status == ReadStatus::Unreadable)
-        return Refuse("\"" + path_ + "\" cannot be read (" + now.reason +
-                      "), so it is not replaced");
-    state.Load(now.bytes);
+    std::optional<FileLock> lock;
+    const std::string refused = state.Reread(path_, lock);
+    // What `change` sets holds for the run even where the file cannot take it.
+    change();
+    if (!refused.empty())
+        return Refuse(refused);
     state.settings->sync();
     // A format error only says that lines Qt could not read were dropped: the rest is written.
     QFile copy(state.scratchFile);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-class QSettings;
+class QVariant;
 
 namespace nbx {
 
@@ -18,6 +19,10 @@ class Settings {
     // The value kept under `key`; none when nothing is.
     virtual std::optional<std::string> Value(const std::string& key) const = 0;
     virtual void SetValue(const std::string& key, const std::string& value) = 0;
+    // Runs `change`, which reads and sets values here, as one step: on the values as they are
+    // kept by then, with no other copy of the program changing them meanwhile. It may run more
+    // than once, so it does nothing else.
+    virtual void Update(const std::function<void()>& change) { change(); }
 };
 
 // Settings that last as long as the object: a bare application's, and tests'.
@@ -47,6 +52,9 @@ class ConfigFile : public Settings {
 
     std::optional<std::string> Value(const std::string& key) const override;
     void SetValue(const std::string& key, const std::string& value) override;
+    // The file is read again and `change` runs on what it holds, all under the file's lock, and
+    // what it set is written once. A change that sets nothing there writes and makes nothing.
+    void Update(const std::function<void()>& change) override;
     // Bytes kept under `key` (a window's place), as Qt's settings keep a byte array.
     std::optional<std::string> Bytes(const std::string& key) const;
     void SetBytes(const std::string& key, const std::string& bytes);
@@ -56,7 +64,8 @@ class ConfigFile : public Settings {
 
   private:
     struct State;
-    void Keep();
+    void Put(const std::string& key, const QVariant& value);
+    void Keep(const std::function<void()>& change);
     void Refuse(std::string reason);
 
     std::string path_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayCheck.h"
 
+#include "platform/FileAccess.h"
 #include "platform/qt/Translations.h"
 
 #include <unistd.h>
@@ -25,16 +26,6 @@ QString unreachable;
 // `playerErrors` is the player's own standard error meanwhile (-1 when nothing is held).
 std::FILE* heldErrors = nullptr;
 int playerErrors = -1;
-
-void WriteAll(int fd, const std::string_view text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written <= 0)
-            return;
-        done += static_cast<std::size_t>(written);
-    }
-}
 
 void HoldStandardError() {
     std::fflush(stderr);
@@ -64,7 +55,7 @@ void ReleaseStandardError() {
     char buffer[4096];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, heldErrors)) > 0)
-        WriteAll(STDERR_FILENO, std::string_view(buffer, got));
+        nbx::WriteAll(STDERR_FILENO, std::string_view(buffer, got));
     std::fclose(heldErrors);
     heldErrors = nullptr;
 }
@@ -123,8 +114,8 @@ void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context,
                                     .arg(QCoreApplication::applicationName(), unreachable)
                                     .toLocal8Bit();
         std::fflush(stderr);
-        WriteAll(playerErrors >= 0 ? playerErrors : STDERR_FILENO,
-                 std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+        nbx::WriteAll(playerErrors >= 0 ? playerErrors : STDERR_FILENO,
+                      std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
         std::_Exit(1);
     }
     // Qt's own account names its plugins, not the display; it is held back.

@@ -201,6 +201,29 @@ TEST(KeptMessages, ACopyAddsToWhatAnotherKeptSinceItStarted) {
     EXPECT_EQ(kept[1].text, "second");
 }
 
+// A start with no message waiting makes nothing: no configuration folder where there was none,
+// and neither a lock file nor a new options file where there was one.
+TEST(KeptMessages, NoneWaitingMakesNothing) {
+    PrivateFolder folder;
+    const fs::path config = folder.Path() / "nibblox";
+    const std::string path = (config / "nibblox.conf").string();
+    {
+        nbx::ConfigFile settings(path);
+        EXPECT_TRUE(nbx::TakeKeptMessages(settings).empty());
+    }
+    EXPECT_FALSE(fs::exists(config));
+    fs::create_directory(config);
+    WriteBytes(path, "[Options]\nNoColor=true\n");
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const fs::file_time_type written = fs::last_write_time(path);
+    {
+        nbx::ConfigFile settings(path);
+        EXPECT_TRUE(nbx::TakeKeptMessages(settings).empty());
+    }
+    EXPECT_EQ(FolderContents(config), std::vector<std::string>{"nibblox.conf"});
+    EXPECT_EQ(fs::last_write_time(path), written);
+}
+
 // Root changes an option with a player's HOME (sudo keeping it): the options file, its lock and
 // the folders made for them are the player's, an existing file stays the player's, and no link
 // the player planted on the way leads root to make or change anything elsewhere.

@@ -704,9 +704,19 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
         fs::create_symlink(target, link);
         ASSERT_EQ(lchown(link.c_str(), kPlayer, kPlayer), 0);
     };
-    const auto theirs = [](const fs::path& outside) {
-        WriteBytes(outside / "theirs", "");
-        ASSERT_EQ(chown((outside / "theirs").c_str(), kOther, kOther), 0);
+    // `file` (below the home) a link the player planted to a missing file, or to a file of
+    // another user.
+    const auto linkedToNowhere = [&](const fs::path& file) {
+        return [&, file](const fs::path& home, const fs::path& outside) {
+            plantLink(home / file, outside / "nologin");
+        };
+    };
+    const auto linkedToTheirs = [&](const fs::path& file) {
+        return [&, file](const fs::path& home, const fs::path& outside) {
+            WriteBytes(outside / "theirs", "");
+            ASSERT_EQ(chown((outside / "theirs").c_str(), kOther, kOther), 0);
+            plantLink(home / file, outside / "theirs");
+        };
     };
     const auto theirsUntouched = [](const fs::path&, const fs::path& outside) {
         EXPECT_EQ(fs::file_size(outside / "theirs"), 0u);
@@ -736,27 +746,13 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
              EXPECT_NE(options.find("NoColor=true"), std::string::npos) << options;
              EXPECT_NE(options.find("Statistics="), std::string::npos) << options;
          }},
-        {"a database linked to nowhere",
-         [&](const fs::path& home, const fs::path& outside) {
-             plantLink(home / kData / "Nibblox.sqlite", outside / "nologin");
-         },
+        {"a database linked to nowhere", linkedToNowhere(kData / "Nibblox.sqlite"),
          nothingMadeOutside},
-        {"a database linked to another user's file",
-         [&](const fs::path& home, const fs::path& outside) {
-             theirs(outside);
-             plantLink(home / kData / "Nibblox.sqlite", outside / "theirs");
-         },
+        {"a database linked to another user's file", linkedToTheirs(kData / "Nibblox.sqlite"),
          theirsUntouched},
-        {"an options file linked to nowhere",
-         [&](const fs::path& home, const fs::path& outside) {
-             plantLink(home / kConfig / "nibblox.conf", outside / "nologin");
-         },
+        {"an options file linked to nowhere", linkedToNowhere(kConfig / "nibblox.conf"),
          nothingMadeOutside},
-        {"an options file linked to another user's file",
-         [&](const fs::path& home, const fs::path& outside) {
-             theirs(outside);
-             plantLink(home / kConfig / "nibblox.conf", outside / "theirs");
-         },
+        {"an options file linked to another user's file", linkedToTheirs(kConfig / "nibblox.conf"),
          theirsUntouched},
         {"a configuration folder linked to root's",
          [&](const fs::path& home, const fs::path& outside) {
