@@ -13,6 +13,7 @@
 #include "NibbloxUnit.h"
 #include "learning/qt/StatisticsAttachment.h"
 #include "platform/DataFolders.h"
+#include "platform/SessionBus.h"
 #include "platform/Settings.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtSounds.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    nbx::KeepBusLaunchOutOfPlayersHome();
     auto displayGuard =
         std::make_unique<DisplayStartGuard>(commandLine.platform, commandLine.display);
     nbx::qt::QtPlatform platform(argc, argv);

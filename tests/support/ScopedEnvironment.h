@@ -6,14 +6,20 @@
 #include <optional>
 #include <string>
 
-// Sets an environment variable for the life of the object, then puts back what was there.
+// Sets (or, given no value, unsets) an environment variable for the life of the object, then
+// puts back what was there.
 class ScopedEnvironment {
   public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* former = getenv(name))
             former_ = former;
-        setenv(name, value.c_str(), 1);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
+    ScopedEnvironment(const char* name, const char* value)
+        : ScopedEnvironment(name, std::optional<std::string>(value)) {}
     ~ScopedEnvironment() {
         if (former_)
             setenv(name_, former_->c_str(), 1);
