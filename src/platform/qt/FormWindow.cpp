@@ -325,14 +325,17 @@ void FormWindow::Keep() {
         if (settings.Value(key).value_or(unset) != value)
             settings.SetValue(key, value);
     };
-    keep(kZoomKey, QString::number(zoom_, 'g', 6).toStdString(), "1");
-    keep(kMaximizedKey, isMaximized() ? "true" : "false", "false");
-    // The place where the game put the window is no place of the player's.
-    const bool moved = pos() != placedAt_ || settings.Value(kLeftKey).has_value();
-    if (InNormalState() && PlacesWindows() && moved) {
-        keep(kLeftKey, std::to_string(pos().x()), "");
-        keep(kTopKey, std::to_string(pos().y()), "");
-    }
+    // One step, so that the file is written once for all four.
+    settings.Update([&] {
+        keep(kZoomKey, QString::number(zoom_, 'g', 6).toStdString(), "1");
+        keep(kMaximizedKey, isMaximized() ? "true" : "false", "false");
+        // The place where the game put the window is no place of the player's.
+        const bool moved = pos() != placedAt_ || settings.Value(kLeftKey).has_value();
+        if (InNormalState() && PlacesWindows() && moved) {
+            keep(kLeftKey, std::to_string(pos().x()), "");
+            keep(kTopKey, std::to_string(pos().y()), "");
+        }
+    });
 }
 
 void FormWindow::FitToHost() {
