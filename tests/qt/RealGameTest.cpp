@@ -117,6 +117,65 @@ TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGa
         << "the close saved the score file";
 }
 
+// Waits up to `limit` for process `pid` to have `library` loaded; true when it has.
+bool AwaitLoaded(pid_t pid, const std::string& library, std::chrono::milliseconds limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    const fs::path maps = "/proc/" + std::to_string(pid) + "/maps";
+    while (ReadBytes(maps).find(library) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(200us);
+    }
+    return true;
+}
+
+// A termination signal in the first moments of a start, long before the window shows, closes
+// the game as a later one does: through its own close, status 0, with the score file written,
+// never ended by the signal itself. It comes as the window system starts (its plugin just
+// loaded), or as the game's program starts, held back by whoever started it until the game
+// unblocks it; each many times over.
+TEST(TerminationSignal, ASignalAsTheGameStartsRunsItsClose) {
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
+    const std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(),
+                                               "XDG_DATA_HOME=" + dir.string()};
+    struct Case {
+        const char* name;
+        bool heldBack;  // blocked by whoever started the game, sent at once
+    };
+    for (const Case& c : {Case{"as the window system starts", false},
+                          Case{"held back as the program starts", true}}) {
+        SCOPED_TRACE(c.name);
+        for (int run = 0; run < 20; ++run) {
+            SCOPED_TRACE(run);
+            fs::remove(dir / "Nibblox.ini");
+            GameProcess game(dir / "Nibblox", environment, dir / "stderr.txt", [&c] {
+                if (!c.heldBack)
+                    return;
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                sigaddset(&blocked, SIGTERM);
+                sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            });
+            if (!c.heldBack) {
+                ASSERT_TRUE(AwaitLoaded(game.Pid(), "libqoffscreen.so", kStartLimit))
+                    << game.StandardError();
+            }
+            kill(game.Pid(), SIGTERM);
+            const std::optional<int> status = game.AwaitEnd(kStartLimit);
+            ASSERT_TRUE(status.has_value()) << "the game did not end";
+            ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+                << (WIFSIGNALED(*status) ? "ended by signal " + std::to_string(WTERMSIG(*status))
+                                         : "status " + std::to_string(WEXITSTATUS(*status)))
+                << "\n"
+                << game.StandardError();
+            EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
+                << "the close saved the score file";
+        }
+    }
+}
+
 // libfaketime, with which a test fixes the calendar time the game seeds its draws from; empty
 // when it is not installed.
 std::string FakeTimeLibrary() {

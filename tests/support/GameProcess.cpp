@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sstream>
@@ -29,6 +30,9 @@ GameProcess::GameProcess(const fs::path& program, std::vector<std::string> envir
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     const std::string errors = errorFile.string();
+    // Closed by the exec: its end tells that the game runs.
+    int started[2] = {-1, -1};
+    const bool watched = pipe2(started, O_CLOEXEC) == 0;
     pid_ = fork();
     if (pid_ == 0) {
         const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -38,6 +42,13 @@ GameProcess::GameProcess(const fs::path& program, std::vector<std::string> envir
         execle(program.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
         _exit(127);
     }
+    if (!watched)
+        return;
+    close(started[1]);
+    char byte = 0;
+    while (read(started[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
 }
 
 GameProcess::~GameProcess() {
