@@ -693,6 +693,68 @@ TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
     }
 }
 
+// XDG_CONFIG_HOME names a place that cannot hold the options file: a file, or a folder the
+// player may not write. What the game keeps there (here the message of a close with something to
+// say: a score file it cannot read, moved aside) goes to ~/.config instead, as the data folder
+// falls back to ~/.local/share; the named place is left as it was. Played by a player of its own
+// when run as root, so that the folder's mode applies.
+TEST(OptionsFile, AConfigurationFolderThatCannotHoldItFallsBackToTheHomeFolder) {
+    static constexpr uid_t kPlayer = 4242;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& place)> plant;
+        std::function<void(const fs::path& place)> check;
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& place) { WriteBytes(place, "not a folder"); },
+         [](const fs::path& place) { EXPECT_EQ(ReadBytes(place), "not a folder"); }},
+        {"a folder the player may not write",
+         [](const fs::path& place) { fs::create_directories(place); },
+         [](const fs::path& place) {
+             EXPECT_EQ(FolderContents(place), std::vector<std::string>{});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path dir = folder.Path() / "player";
+        const fs::path place = dir / "elsewhere";
+        fs::create_directories(dir);
+        fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
+        WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+        const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
+        c.plant(place);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+                ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
+        }
+        if (fs::is_directory(place))
+            fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec);
+        GameProcess game(
+            dir / "Nibblox",
+            {"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(), "XDG_DATA_HOME=" + dir.string(),
+             "XDG_CONFIG_HOME=" + place.string(), "XDG_RUNTIME_DIR=" + dir.string()},
+            folder.Path() / "stderr.txt", [] {
+                if (geteuid() == 0 &&
+                    (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+                    _exit(126);
+            });
+        EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
+        kill(game.Pid(), SIGTERM);
+        const std::optional<int> status = game.AwaitEnd(10s);
+        ASSERT_TRUE(status.has_value()) << "the game did not end";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << *status << game.StandardError();
+        EXPECT_NE(ReadBytes(dir / ".config/nibblox/nibblox.conf").find("could not be read"),
+                  std::string::npos)
+            << game.StandardError();
+        if (fs::is_directory(place))
+            fs::permissions(place, fs::perms::owner_all);
+        c.check(place);
+    }
+}
+
 // Anyone who can read the lock file can hold a lock on it. Three copies closed together by a
 // logout meanwhile still take turns: every entry is kept, none dropped by a save that read and
 // wrote the file without a lock.
