@@ -397,6 +397,73 @@ TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
     }
 }
 
+// Opens the statistics window of `run` and closes it again: the game has its database open.
+void OpenAndCloseStatistics(FrozenGame& run) {
+    run.Display().Keys(run.Window(), "ctrl+t");
+    const std::vector<std::string> windows =
+        run.Display().AwaitWindows(run.Process().Pid(), 2, kStartLimit);
+    ASSERT_EQ(windows.size(), 2u) << "no statistics window";
+    run.Display().Keys(windows[0] == run.Window() ? windows[1] : windows[0], "Escape");
+}
+
+// Damage that comes while a game has the database open (a disk fault, another program), from the
+// file's header on, so that it shows as soon as a write begins; what the journal held is in the
+// file first.
+void DamageWhileOpen(const fs::path& db) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    WriteBytes(db, std::string(fs::file_size(db), 'x'));
+}
+
+// The database is damaged while the game has it open. One copy: the first game written after it
+// (dropped by a new game) meets the damage as its write begins, moves the file aside and begins a
+// new one, where the later game of the run (closed by a logout) is kept too. Two copies closed
+// one after the other: the second to meet the damage keeps its game in the new file the first
+// began, and moves nothing more aside.
+TEST(DamagedWhileOpen, OnlyTheFileFoundDamagedIsMovedAsideAndLaterGamesAreKept) {
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    struct Case {
+        const char* name;
+        int copies;
+        int gamesEach;
+    };
+    for (const Case& c : {Case{"one copy", 1, 2}, Case{"two copies", 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path& dir = folder.Path();
+        std::vector<std::unique_ptr<FrozenGame>> copies;
+        for (int i = 0; i < c.copies; ++i) {
+            copies.push_back(std::make_unique<FrozenGame>(dir));
+            ASSERT_TRUE(copies.back()->Started());
+            OpenAndCloseStatistics(*copies.back());
+        }
+        DamageWhileOpen(dir / "Nibblox.sqlite");
+        for (auto& copy : copies) {
+            // Each new game drops the one before, which is written then.
+            for (int game = 0; game < c.gamesEach; ++game) {
+                copy->StartAGame();
+                std::this_thread::sleep_for(2s);
+            }
+            kill(copy->Process().Pid(), SIGTERM);
+            const std::optional<int> status = copy->Process().AwaitEnd(30s);
+            ASSERT_TRUE(status.has_value()) << "the game did not end";
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+                << copy->Process().StandardError();
+        }
+        EXPECT_EQ(GamesRecorded(dir), c.copies * c.gamesEach);
+        std::string aside;  // the files moved aside, without their journals
+        for (const std::string& name : NamesStartingWith(dir, "Nibblox.sqlite.damaged-")) {
+            if (!name.ends_with("-wal") && !name.ends_with("-shm"))
+                aside += name + "\n";
+        }
+        EXPECT_EQ(std::count(aside.begin(), aside.end(), '\n'), 1) << aside;
+    }
+}
+
 // A score file that cannot be read is moved aside before the save; when the write then fails (a
 // file-size limit, as on a full disk), the file is put back where the next run looks for it.
 TEST(SaveFailure, AnUnreadableFileMovedAsideIsPutBackWhenTheWriteFails) {
