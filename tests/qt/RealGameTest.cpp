@@ -191,9 +191,12 @@ std::string FakeTimeLibrary() {
 // The calendar second a game started under `FrozenAt` reads for ever (its timers still run on the
 // real steady clock), and so the seed of its draws.
 constexpr long long kFrozenSeconds = 1'893'553'445;  // 2030-01-02 03:04:05 UTC
-std::vector<std::string> FrozenAt(const std::string& library) {
-    return {"LD_PRELOAD=" + library, "FAKETIME=2030-01-02 03:04:05", "TZ=UTC",
-            "DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+constexpr const char* kFrozenTime = "2030-01-02 03:04:05";
+// The environment of a game whose calendar reads `time` (libfaketime's FAKETIME: that second for
+// ever, or from that second on when it starts with "@").
+std::vector<std::string> FrozenAt(const std::string& library, const std::string& time) {
+    return {"LD_PRELOAD=" + library, "FAKETIME=" + time, "TZ=UTC", "DONT_FAKE_MONOTONIC=1",
+            "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
 }
 
 // The hex digits of the first values a game seeded with `seed` draws, as the window draws them.
@@ -219,13 +222,13 @@ class FrozenGame {
             return "needs Xvfb and xdotool";
         return FakeTimeLibrary().empty() ? "needs libfaketime" : "";
     }
-    // Starts it; check Started() before using it.
-    explicit FrozenGame(const fs::path& dir) {
+    // Starts it, its calendar at `time` (see FrozenAt); check Started() before using it.
+    explicit FrozenGame(const fs::path& dir, const std::string& time = kFrozenTime) {
         const std::string fakeTime = FakeTimeLibrary();
         if (display_.Name().empty())
             return;
         std::vector<std::string> environment = OnDisplay(display_);
-        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
+        for (std::string& entry : FrozenAt(fakeTime, time)) environment.push_back(entry);
         game_ = StartBeside(dir, environment);
         const std::vector<std::string> windows =
             display_.AwaitWindows(game_->Pid(), 1, kStartLimit);
@@ -312,6 +315,65 @@ TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGo
         EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
         EXPECT_EQ(GamesRecorded(dir), c.games);
     }
+}
+
+// A game recorded at the frozen time, then the Statistics window opened a little before the
+// following midnight and left open over it: "today" moves on, so the window's figures change
+// once the day has, and show then what a window opened after midnight shows. (The window looks
+// for a new day once a minute.)
+TEST(DayChange, TheStatisticsWindowLeftOpenOverMidnightFollowsIt) {
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    {
+        FrozenGame earlier(dir);
+        ASSERT_TRUE(earlier.Started());
+        earlier.StartAGame();
+        std::this_thread::sleep_for(2s);
+        kill(earlier.Process().Pid(), SIGTERM);
+        ASSERT_TRUE(earlier.Process().AwaitEnd(30s).has_value()) << "the game did not end";
+        ASSERT_EQ(GamesRecorded(dir), 1);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    constexpr auto kBeforeMidnight = 40s;
+    FrozenGame run(dir, "@2030-01-02 23:59:20");
+    ASSERT_TRUE(run.Started());
+    run.Display().Keys(run.Window(), "ctrl+t");
+    const auto statisticsWindow = [&run] {
+        const std::vector<std::string> windows =
+            run.Display().AwaitWindows(run.Process().Pid(), 2, kStartLimit);
+        return windows.size() != 2          ? std::string()
+               : windows[0] == run.Window() ? windows[1]
+                                            : windows[0];
+    };
+    const std::string statistics = statisticsWindow();
+    ASSERT_FALSE(statistics.empty()) << "no statistics window";
+    std::this_thread::sleep_for(2s);  // drawn
+    const std::string beforeMidnight = run.Display().Pixels(statistics);
+    ASSERT_FALSE(beforeMidnight.empty());
+    if (std::chrono::steady_clock::now() - started > kBeforeMidnight)
+        GTEST_SKIP() << "the window opened after midnight on this busy machine";
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(run.Display().Pixels(statistics), beforeMidnight) << "still, while the day is";
+
+    // A minute after it opened, and well after midnight.
+    std::string afterMidnight;
+    const auto giveUp = std::chrono::steady_clock::now() + 90s;
+    do {
+        std::this_thread::sleep_for(2s);
+        afterMidnight = run.Display().Pixels(statistics);
+    } while (afterMidnight == beforeMidnight && std::chrono::steady_clock::now() < giveUp);
+    EXPECT_NE(afterMidnight, beforeMidnight) << "the window still shows the day before";
+
+    // Opened afresh, it shows the same.
+    run.Display().Keys(statistics, "Escape");
+    std::this_thread::sleep_for(1s);
+    run.Display().Keys(run.Window(), "ctrl+t");
+    const std::string reopened = statisticsWindow();
+    ASSERT_FALSE(reopened.empty()) << "no statistics window";
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(run.Display().Pixels(reopened) == afterMidnight);
 }
 
 // Writes `sql` into a new database at `path`.

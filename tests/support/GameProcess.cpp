@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameProcess.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,4 +163,24 @@ void PrivateDisplay::Keys(const std::string& window, const std::string& keys) co
 
 void PrivateDisplay::Type(const std::string& window, const std::string& text) const {
     XdoTool("windowfocus --sync " + window + " type --delay 50 '" + text + "'");
+}
+
+std::string PrivateDisplay::Pixels(const std::string& window) const {
+    ::Display* display = XOpenDisplay(name_.c_str());
+    if (display == nullptr)
+        return {};
+    std::string pixels;
+    const ::Window id = std::stoul(window);
+    XWindowAttributes attributes = {};
+    if (XGetWindowAttributes(display, id, &attributes) != 0) {
+        if (XImage* image =
+                XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
+                          static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap)) {
+            pixels.assign(image->data, static_cast<std::size_t>(image->bytes_per_line) *
+                                           static_cast<std::size_t>(image->height));
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(display);
+    return pixels;
 }

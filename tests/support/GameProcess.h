@@ -63,6 +63,8 @@ class PrivateDisplay {
     // Gives the keyboard to `window` and types `keys` (xdotool key names, e.g. "ctrl+n").
     void Keys(const std::string& window, const std::string& keys) const;
     void Type(const std::string& window, const std::string& text) const;
+    // The pixels of `window` as the server shows them; empty when it cannot be read.
+    std::string Pixels(const std::string& window) const;
 
   private:
     std::string name_;
