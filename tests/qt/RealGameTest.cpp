@@ -918,9 +918,9 @@ TEST(HeldLock, ThreeCopiesClosedTogetherKeepEveryEntry) {
 
 // Root runs the installed game with a player's HOME (sudo keeping HOME, su without "-"), on a
 // fresh home or after the player has played, opens the statistics (whose window place is kept)
-// and plays; the player may have planted links in the data or configuration folders.
-// Everything the game makes or replaces there is the player's, and no link leads it to make or
-// change a file elsewhere.
+// and their export's file dialog, and plays; the player may have planted links in the data or
+// configuration folders. Everything the game makes or replaces there is the player's, and no link
+// leads it to make or change a file elsewhere.
 TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root";
@@ -1043,13 +1043,25 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
             dir / "stderr.txt");
         const std::vector<std::string> windows = display.AwaitWindows(game.Pid(), 1, kStartLimit);
         ASSERT_EQ(windows.size(), 1u) << ReadBytes(dir / "stderr.txt");
-        // The statistics opened and closed, which keeps their window's place.
+        // The statistics opened and closed, which keeps their window's place, and their export's
+        // file dialog opened (the sixth stop of the keyboard there) and cancelled, which has Qt
+        // keep the dialog's history.
         display.Keys(windows[0], "ctrl+t");
         const std::vector<std::string> withStatistics =
             display.AwaitWindows(game.Pid(), 2, kStartLimit);
         ASSERT_EQ(withStatistics.size(), 2u) << "no statistics window";
-        display.Keys(withStatistics[0] == windows[0] ? withStatistics[1] : withStatistics[0],
-                     "Escape");
+        const std::string statistics =
+            withStatistics[0] == windows[0] ? withStatistics[1] : withStatistics[0];
+        display.Keys(statistics, "Tab Tab Tab Tab Tab Tab space");
+        const std::vector<std::string> withExport =
+            display.AwaitWindows(game.Pid(), 3, kStartLimit);
+        ASSERT_EQ(withExport.size(), 3u) << "no export dialog";
+        for (const std::string& window : withExport) {
+            if (window != windows[0] && window != statistics)
+                display.Keys(window, "Escape");
+        }
+        display.AwaitWindows(game.Pid(), 2, kStartLimit);
+        display.Keys(statistics, "Escape");
         // A game with a value or two, closed by a logout: the ranking and the statistics are
         // written.
         display.Keys(windows[0], "ctrl+n");
