@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    nbx::qt::KeepRootFromStartingASessionBus();
     auto displayGuard =
         std::make_unique<DisplayStartGuard>(commandLine.platform, commandLine.display);
     nbx::qt::QtPlatform platform(argc, argv);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include "EventRouting.h"
@@ -45,6 +46,17 @@ void QtPlatform::RunMessageLoop(Form& mainForm) {
     sessionEnd_.SetLoopRunning(false);
     help_.SetOwner(nullptr, {});
     timers_.Halt();
+}
+
+void KeepRootFromStartingASessionBus() {
+    if (geteuid() != 0 || !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // The bus of a login session is found where it is, without starting anything.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return;
+    // An address of no transport the bus library knows: it gives up at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 }  // namespace nbx::qt

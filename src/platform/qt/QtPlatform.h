@@ -43,4 +43,10 @@ class QtPlatform {
     TerminationSignals signals_;
 };
 
+// Run as root with no session bus of its own known (sudo keeping a player's HOME), the bus
+// library would start one with dbus-launch, which keeps its address in ~/.dbus: a root-owned
+// folder in the player's home. Then the program goes without a session bus (and so without a
+// screen reader's bridge) instead. Call before QtPlatform.
+void KeepRootFromStartingASessionBus();
+
 }  // namespace nbx::qt
