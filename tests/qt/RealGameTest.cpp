@@ -752,14 +752,49 @@ TEST(TerminationSignal, TwoCopiesClosedOneAfterTheOtherKeepBothMessages) {
                                                                                 << kept;
 }
 
+// A player's copy of the game in `dir` (also the player's home and data folder) beside a score
+// file it cannot read, closed by a termination signal once started: the close has something to
+// say (the file moved aside, which is kept as a message for the next start), and ends normally.
+// Played by a player of its own when run as root, so that folder modes apply: `plant` prepares
+// the folder before it is the player's, `restrict` then takes away what the player may write.
+// `environment` is added to the game's; its standard error goes to `errors`.
+void CloseAPlayersGameWithAMessage(const fs::path& dir, std::vector<std::string> environment,
+                                   const fs::path& errors, const std::function<void()>& plant,
+                                   const std::function<void()>& restrict) {
+    static constexpr uid_t kPlayer = 4242;
+    fs::create_directories(dir);
+    fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
+    WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+    const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
+    plant();
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+            ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
+    }
+    restrict();
+    for (const std::string& entry :
+         {std::string("QT_QPA_PLATFORM=offscreen"), "HOME=" + dir.string(),
+          "XDG_DATA_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string()})
+        environment.push_back(entry);
+    GameProcess game(dir / "Nibblox", environment, errors, [] {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+            _exit(126);
+    });
+    EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
+    kill(game.Pid(), SIGTERM);
+    const std::optional<int> status = game.AwaitEnd(10s);
+    ASSERT_TRUE(status.has_value()) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status << game.StandardError();
+}
+
 // What the player's configuration folder may hold: a FIFO in place of the options file, or a
 // lock file left by a run that was killed, in a folder since made read-only. The game starts, and
-// when a termination signal ends it with something to say (a score file it cannot read, moved
-// aside) it keeps the message in the options file or gives that up at once: the close ends
-// normally, with the ranking saved, and what was there stays. Played by a player of its own when
-// run as root, so that the folder's mode applies.
+// when a termination signal ends it with something to say it keeps the message in the options
+// file or gives that up at once: the close ends normally, with the ranking saved, and what was
+// there stays.
 TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
-    static constexpr uid_t kPlayer = 4242;
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     const std::string options = "[Options]\nNoColor=true\n";
@@ -790,33 +825,15 @@ TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
         const PrivateFolder folder;
         const fs::path dir = folder.Path() / "player";
         const fs::path config = dir / ".config/nibblox";
-        fs::create_directories(config);
-        fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
-        WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
-        const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
-        c.plant(config);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
-            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
-                ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
-        }
-        fs::permissions(config, fs::perms::owner_read | fs::perms::owner_exec);
-        GameProcess game(dir / "Nibblox",
-                         {"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(),
-                          "XDG_DATA_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string()},
-                         folder.Path() / "stderr.txt", [] {
-                             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 ||
-                                                    setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
-                                 _exit(126);
-                         });
-        EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
-        kill(game.Pid(), SIGTERM);
-        const std::optional<int> status = game.AwaitEnd(10s);
-        ASSERT_TRUE(status.has_value()) << "the game did not end";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << *status << game.StandardError();
+        ASSERT_NO_FATAL_FAILURE(CloseAPlayersGameWithAMessage(
+            dir, {}, folder.Path() / "stderr.txt",
+            [&] {
+                fs::create_directories(config);
+                c.plant(config);
+            },
+            [&] { fs::permissions(config, fs::perms::owner_read | fs::perms::owner_exec); }));
         EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
-            << game.StandardError();
+            << ReadBytes(folder.Path() / "stderr.txt");
         fs::permissions(config, fs::perms::owner_all);
         c.check(config);
     }
@@ -824,11 +841,9 @@ TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
 
 // XDG_CONFIG_HOME names a place that cannot hold the options file: a file, or a folder the
 // player may not write. What the game keeps there (here the message of a close with something to
-// say: a score file it cannot read, moved aside) goes to ~/.config instead, as the data folder
-// falls back to ~/.local/share; the named place is left as it was. Played by a player of its own
-// when run as root, so that the folder's mode applies.
+// say) goes to ~/.config instead, as the data folder falls back to ~/.local/share; the named
+// place is left as it was.
 TEST(OptionsFile, AConfigurationFolderThatCannotHoldItFallsBackToTheHomeFolder) {
-    static constexpr uid_t kPlayer = 4242;
     struct Case {
         const char* name;
         std::function<void(const fs::path& place)> plant;
@@ -848,36 +863,16 @@ TEST(OptionsFile, AConfigurationFolderThatCannotHoldItFallsBackToTheHomeFolder) 
         const PrivateFolder folder;
         const fs::path dir = folder.Path() / "player";
         const fs::path place = dir / "elsewhere";
-        fs::create_directories(dir);
-        fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
-        WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
-        const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
-        c.plant(place);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
-            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
-                ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
-        }
-        if (fs::is_directory(place))
-            fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec);
-        GameProcess game(
-            dir / "Nibblox",
-            {"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(), "XDG_DATA_HOME=" + dir.string(),
-             "XDG_CONFIG_HOME=" + place.string(), "XDG_RUNTIME_DIR=" + dir.string()},
-            folder.Path() / "stderr.txt", [] {
-                if (geteuid() == 0 &&
-                    (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
-                    _exit(126);
-            });
-        EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
-        kill(game.Pid(), SIGTERM);
-        const std::optional<int> status = game.AwaitEnd(10s);
-        ASSERT_TRUE(status.has_value()) << "the game did not end";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << *status << game.StandardError();
+        ASSERT_NO_FATAL_FAILURE(CloseAPlayersGameWithAMessage(
+            dir, {"XDG_CONFIG_HOME=" + place.string()}, folder.Path() / "stderr.txt",
+            [&] { c.plant(place); },
+            [&] {
+                if (fs::is_directory(place))
+                    fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec);
+            }));
         EXPECT_NE(ReadBytes(dir / ".config/nibblox/nibblox.conf").find("could not be read"),
                   std::string::npos)
-            << game.StandardError();
+            << ReadBytes(folder.Path() / "stderr.txt");
         if (fs::is_directory(place))
             fs::permissions(place, fs::perms::owner_all);
         c.check(place);
