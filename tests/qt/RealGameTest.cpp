@@ -248,6 +248,12 @@ class FrozenGame {
         AnswerTheFirstTwoValues();
     }
     void StartAGame() { display_.Keys(window_, "ctrl+n"); }
+    // Closes it by a logout's termination signal; its wait status, or nothing when it still
+    // runs after the close's grace.
+    std::optional<int> CloseBySignal() {
+        kill(game_->Pid(), SIGTERM);
+        return game_->AwaitEnd(30s);
+    }
     void AnswerTheFirstTwoValues() { display_.Type(window_, FirstValuesDrawn(kFrozenSeconds, 2)); }
 
   private:
@@ -331,8 +337,7 @@ TEST(DayChange, TheStatisticsWindowLeftOpenOverMidnightFollowsIt) {
         ASSERT_TRUE(earlier.Started());
         earlier.StartAGame();
         std::this_thread::sleep_for(2s);
-        kill(earlier.Process().Pid(), SIGTERM);
-        ASSERT_TRUE(earlier.Process().AwaitEnd(30s).has_value()) << "the game did not end";
+        ASSERT_TRUE(earlier.CloseBySignal().has_value()) << "the game did not end";
         ASSERT_EQ(GamesRecorded(dir), 1);
     }
     const auto started = std::chrono::steady_clock::now();
@@ -450,8 +455,7 @@ TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
         ASSERT_TRUE(run.Started());
         run.PlayTwoHits();
         std::this_thread::sleep_for(500ms);
-        kill(run.Process().Pid(), SIGTERM);
-        ASSERT_TRUE(run.Process().AwaitEnd(30s).has_value()) << "the game did not end";
+        ASSERT_TRUE(run.CloseBySignal().has_value()) << "the game did not end";
         EXPECT_EQ(GamesRecorded(dir), 1) << run.Process().StandardError();
         EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("Value=0002\r\n"), std::string::npos)
             << ReadBytes(dir / "Nibblox.ini");
@@ -510,8 +514,7 @@ TEST(DamagedWhileOpen, OnlyTheFileFoundDamagedIsMovedAsideAndLaterGamesAreKept) 
                 copy->StartAGame();
                 std::this_thread::sleep_for(2s);
             }
-            kill(copy->Process().Pid(), SIGTERM);
-            const std::optional<int> status = copy->Process().AwaitEnd(30s);
+            const std::optional<int> status = copy->CloseBySignal();
             ASSERT_TRUE(status.has_value()) << "the game did not end";
             EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
                 << copy->Process().StandardError();
