@@ -91,7 +91,8 @@ TEST(TerminationSignal, TheGameEndsWithoutWaitingForAClickAndTheNextStartSaysWhy
 // Start-up may wait for seconds before the window shows: its first accessibility call waits
 // for the session bus, which the bus library first starts with dbus-launch when none is known. A
 // termination signal meanwhile still closes the game once it runs, with status 0 and the score
-// file written, rather than ending it without the close when a few seconds have passed.
+// file written, rather than ending it without the close when a few seconds have passed. Played
+// by a player of its own when run as root, since root starts no bus.
 TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGame) {
     if (!PrivateDisplay::Available())
         GTEST_SKIP() << "needs Xvfb and xdotool";
@@ -107,7 +108,17 @@ TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGa
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
     std::vector<std::string> environment = OnDisplay(display);
     environment.push_back("PATH=" + (dir / "bin").string() + ":/usr/bin:/bin");
-    auto game = StartBeside(dir, environment);
+    auto game = StartBeside(dir, environment, [&dir] {
+        if (geteuid() != 0)
+            return;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0)
+                _exit(126);
+        }
+        if (chown(dir.c_str(), kNobody, kNobody) != 0 || setgroups(0, nullptr) != 0 ||
+            setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(126);
+    });
     // The score file is read: the window, and with it the wait for the bus, comes next.
     kill(game->Pid(), SIGTERM);
     const std::optional<int> status = game->AwaitEnd(40s);
