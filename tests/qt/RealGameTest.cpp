@@ -856,40 +856,59 @@ TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
 // XDG_CONFIG_HOME names a place that cannot hold the options file: a file, or a folder the
 // player may not write. What the game keeps there (here the message of a close with something to
 // say) goes to ~/.config instead, as the data folder falls back to ~/.local/share; the named
-// place is left as it was.
+// place is left as it was. When ~/.config cannot hold it either, the player is told once, on
+// standard error (a box could not be answered after a signal).
 TEST(OptionsFile, AConfigurationFolderThatCannotHoldItFallsBackToTheHomeFolder) {
+    const auto readOnly = [](const fs::path& folder) {
+        if (fs::is_directory(folder))
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    };
     struct Case {
         const char* name;
-        std::function<void(const fs::path& place)> plant;
-        std::function<void(const fs::path& place)> check;
+        bool folder;      // the place is a folder, else a file
+        bool homeUsable;  // ~/.config may hold the options
     };
-    const Case cases[] = {
-        {"a file", [](const fs::path& place) { WriteBytes(place, "not a folder"); },
-         [](const fs::path& place) { EXPECT_EQ(ReadBytes(place), "not a folder"); }},
-        {"a folder the player may not write",
-         [](const fs::path& place) { fs::create_directories(place); },
-         [](const fs::path& place) {
-             EXPECT_EQ(FolderContents(place), std::vector<std::string>{});
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c :
+         {Case{"a file", false, true}, Case{"a folder the player may not write", true, true},
+          Case{"a file, and ~/.config read-only", false, false}}) {
         SCOPED_TRACE(c.name);
         const PrivateFolder folder;
         const fs::path dir = folder.Path() / "player";
         const fs::path place = dir / "elsewhere";
+        const fs::path home = dir / ".config";
         ASSERT_NO_FATAL_FAILURE(CloseAPlayersGameWithAMessage(
             dir, {"XDG_CONFIG_HOME=" + place.string()}, folder.Path() / "stderr.txt",
-            [&] { c.plant(place); },
             [&] {
-                if (fs::is_directory(place))
-                    fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec);
+                if (c.folder)
+                    fs::create_directories(place);
+                else
+                    WriteBytes(place, "not a folder");
+                if (!c.homeUsable)
+                    fs::create_directories(home);
+            },
+            [&] {
+                readOnly(place);
+                if (!c.homeUsable)
+                    readOnly(home);
             }));
-        EXPECT_NE(ReadBytes(dir / ".config/nibblox/nibblox.conf").find("could not be read"),
-                  std::string::npos)
-            << ReadBytes(folder.Path() / "stderr.txt");
-        if (fs::is_directory(place))
-            fs::permissions(place, fs::perms::owner_all);
-        c.check(place);
+        const std::string errors = ReadBytes(folder.Path() / "stderr.txt");
+        EXPECT_EQ(
+            ReadBytes(home / "nibblox/nibblox.conf").find("could not be read") != std::string::npos,
+            c.homeUsable)
+            << errors;
+        std::size_t told = 0;
+        for (std::size_t at = 0; (at = errors.find("cannot be kept", at)) != std::string::npos;
+             ++at)
+            ++told;
+        EXPECT_EQ(told, c.homeUsable ? 0u : 1u) << errors;
+        for (const fs::path& made : {place, home}) {
+            if (fs::is_directory(made))
+                fs::permissions(made, fs::perms::owner_all);
+        }
+        if (c.folder)
+            EXPECT_EQ(FolderContents(place), std::vector<std::string>{});
+        else
+            EXPECT_EQ(ReadBytes(place), "not a folder");
     }
 }
 
