@@ -19,6 +19,8 @@
 #include "platform/qt/QtSounds.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything that takes time: a termination signal from now on runs the close.
+    nbx::qt::CatchTerminationSignals();
     QCoreApplication::setApplicationName(QString::fromLatin1(nbx::kApplicationName));
     QCoreApplication::setApplicationVersion(QStringLiteral(NIBBLOX_VERSION));
     // The desktop entry's name, so that the desktop matches the window to it.

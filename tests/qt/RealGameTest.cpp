@@ -91,7 +91,8 @@ TEST(TerminationSignal, TheGameEndsWithoutWaitingForAClickAndTheNextStartSaysWhy
 // Start-up may wait for seconds before the window shows: its first accessibility call waits
 // for the session bus, which the bus library first starts with dbus-launch when none is known. A
 // termination signal meanwhile still closes the game once it runs, with status 0 and the score
-// file written, rather than ending it without the close when a few seconds have passed.
+// file written, rather than ending it without the close when a few seconds have passed. Played
+// by a player of its own when run as root, since root starts no bus.
 TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGame) {
     if (!PrivateDisplay::Available())
         GTEST_SKIP() << "needs Xvfb and xdotool";
@@ -107,7 +108,17 @@ TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGa
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
     std::vector<std::string> environment = OnDisplay(display);
     environment.push_back("PATH=" + (dir / "bin").string() + ":/usr/bin:/bin");
-    auto game = StartBeside(dir, environment);
+    auto game = StartBeside(dir, environment, [&dir] {
+        if (geteuid() != 0)
+            return;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0)
+                _exit(126);
+        }
+        if (chown(dir.c_str(), kNobody, kNobody) != 0 || setgroups(0, nullptr) != 0 ||
+            setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(126);
+    });
     // The score file is read: the window, and with it the wait for the bus, comes next.
     kill(game->Pid(), SIGTERM);
     const std::optional<int> status = game->AwaitEnd(40s);
@@ -115,6 +126,65 @@ TEST(TerminationSignal, ASignalWhileStartUpWaitsForTheSessionBusStillClosesTheGa
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << game->StandardError();
     EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
         << "the close saved the score file";
+}
+
+// Waits up to `limit` for process `pid` to have `library` loaded; true when it has.
+bool AwaitLoaded(pid_t pid, const std::string& library, std::chrono::milliseconds limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    const fs::path maps = "/proc/" + std::to_string(pid) + "/maps";
+    while (ReadBytes(maps).find(library) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(200us);
+    }
+    return true;
+}
+
+// A termination signal in the first moments of a start, long before the window shows, closes
+// the game as a later one does: through its own close, status 0, with the score file written,
+// never ended by the signal itself. It comes as the window system starts (its plugin just
+// loaded), or as the game's program starts, held back by whoever started it until the game
+// unblocks it; each many times over.
+TEST(TerminationSignal, ASignalAsTheGameStartsRunsItsClose) {
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
+    const std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(),
+                                               "XDG_DATA_HOME=" + dir.string()};
+    struct Case {
+        const char* name;
+        bool heldBack;  // blocked by whoever started the game, sent at once
+    };
+    for (const Case& c : {Case{"as the window system starts", false},
+                          Case{"held back as the program starts", true}}) {
+        SCOPED_TRACE(c.name);
+        for (int run = 0; run < 20; ++run) {
+            SCOPED_TRACE(run);
+            fs::remove(dir / "Nibblox.ini");
+            GameProcess game(dir / "Nibblox", environment, dir / "stderr.txt", [&c] {
+                if (!c.heldBack)
+                    return;
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                sigaddset(&blocked, SIGTERM);
+                sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            });
+            if (!c.heldBack) {
+                ASSERT_TRUE(AwaitLoaded(game.Pid(), "libqoffscreen.so", kStartLimit))
+                    << game.StandardError();
+            }
+            kill(game.Pid(), SIGTERM);
+            const std::optional<int> status = game.AwaitEnd(kStartLimit);
+            ASSERT_TRUE(status.has_value()) << "the game did not end";
+            ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+                << (WIFSIGNALED(*status) ? "ended by signal " + std::to_string(WTERMSIG(*status))
+                                         : "status " + std::to_string(WEXITSTATUS(*status)))
+                << "\n"
+                << game.StandardError();
+            EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
+                << "the close saved the score file";
+        }
+    }
 }
 
 // libfaketime, with which a test fixes the calendar time the game seeds its draws from; empty
@@ -132,9 +202,12 @@ std::string FakeTimeLibrary() {
 // The calendar second a game started under `FrozenAt` reads for ever (its timers still run on the
 // real steady clock), and so the seed of its draws.
 constexpr long long kFrozenSeconds = 1'893'553'445;  // 2030-01-02 03:04:05 UTC
-std::vector<std::string> FrozenAt(const std::string& library) {
-    return {"LD_PRELOAD=" + library, "FAKETIME=2030-01-02 03:04:05", "TZ=UTC",
-            "DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+constexpr const char* kFrozenTime = "2030-01-02 03:04:05";
+// The environment of a game whose calendar reads `time` (libfaketime's FAKETIME: that second for
+// ever, or from that second on when it starts with "@").
+std::vector<std::string> FrozenAt(const std::string& library, const std::string& time) {
+    return {"LD_PRELOAD=" + library, "FAKETIME=" + time, "TZ=UTC", "DONT_FAKE_MONOTONIC=1",
+            "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
 }
 
 // The hex digits of the first values a game seeded with `seed` draws, as the window draws them.
@@ -160,13 +233,13 @@ class FrozenGame {
             return "needs Xvfb and xdotool";
         return FakeTimeLibrary().empty() ? "needs libfaketime" : "";
     }
-    // Starts it; check Started() before using it.
-    explicit FrozenGame(const fs::path& dir) {
+    // Starts it, its calendar at `time` (see FrozenAt); check Started() before using it.
+    explicit FrozenGame(const fs::path& dir, const std::string& time = kFrozenTime) {
         const std::string fakeTime = FakeTimeLibrary();
         if (display_.Name().empty())
             return;
         std::vector<std::string> environment = OnDisplay(display_);
-        for (std::string& entry : FrozenAt(fakeTime)) environment.push_back(entry);
+        for (std::string& entry : FrozenAt(fakeTime, time)) environment.push_back(entry);
         game_ = StartBeside(dir, environment);
         const std::vector<std::string> windows =
             display_.AwaitWindows(game_->Pid(), 1, kStartLimit);
@@ -186,6 +259,12 @@ class FrozenGame {
         AnswerTheFirstTwoValues();
     }
     void StartAGame() { display_.Keys(window_, "ctrl+n"); }
+    // Closes it by a logout's termination signal; its wait status, or nothing when it still
+    // runs after the close's grace.
+    std::optional<int> CloseBySignal() {
+        kill(game_->Pid(), SIGTERM);
+        return game_->AwaitEnd(30s);
+    }
     void AnswerTheFirstTwoValues() { display_.Type(window_, FirstValuesDrawn(kFrozenSeconds, 2)); }
 
   private:
@@ -253,6 +332,64 @@ TEST(DisplayLoss, TheRankingTheNameTypedAndTheStatisticsAreSavedWhenTheXServerGo
         EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
         EXPECT_EQ(GamesRecorded(dir), c.games);
     }
+}
+
+// A game recorded at the frozen time, then the Statistics window opened a little before the
+// following midnight and left open over it: "today" moves on, so the window's figures change
+// once the day has, and show then what a window opened after midnight shows. (The window looks
+// for a new day once a minute.)
+TEST(DayChange, TheStatisticsWindowLeftOpenOverMidnightFollowsIt) {
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const PrivateFolder folder;
+    const fs::path& dir = folder.Path();
+    {
+        FrozenGame earlier(dir);
+        ASSERT_TRUE(earlier.Started());
+        earlier.StartAGame();
+        std::this_thread::sleep_for(2s);
+        ASSERT_TRUE(earlier.CloseBySignal().has_value()) << "the game did not end";
+        ASSERT_EQ(GamesRecorded(dir), 1);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    constexpr auto kBeforeMidnight = 40s;
+    FrozenGame run(dir, "@2030-01-02 23:59:20");
+    ASSERT_TRUE(run.Started());
+    run.Display().Keys(run.Window(), "ctrl+t");
+    const auto statisticsWindow = [&run] {
+        const std::vector<std::string> windows =
+            run.Display().AwaitWindows(run.Process().Pid(), 2, kStartLimit);
+        return windows.size() != 2          ? std::string()
+               : windows[0] == run.Window() ? windows[1]
+                                            : windows[0];
+    };
+    const std::string statistics = statisticsWindow();
+    ASSERT_FALSE(statistics.empty()) << "no statistics window";
+    std::this_thread::sleep_for(2s);  // drawn
+    const std::string beforeMidnight = run.Display().Pixels(statistics);
+    ASSERT_FALSE(beforeMidnight.empty());
+    if (std::chrono::steady_clock::now() - started > kBeforeMidnight)
+        GTEST_SKIP() << "the window opened after midnight on this busy machine";
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(run.Display().Pixels(statistics), beforeMidnight) << "still, while the day is";
+
+    // A minute after it opened, and well after midnight.
+    std::string afterMidnight;
+    const auto giveUp = std::chrono::steady_clock::now() + 90s;
+    do {
+        std::this_thread::sleep_for(2s);
+        afterMidnight = run.Display().Pixels(statistics);
+    } while (afterMidnight == beforeMidnight && std::chrono::steady_clock::now() < giveUp);
+    EXPECT_NE(afterMidnight, beforeMidnight) << "the window still shows the day before";
+
+    // Opened afresh, it shows the same.
+    run.Display().Keys(statistics, "Escape");
+    std::this_thread::sleep_for(1s);
+    run.Display().Keys(run.Window(), "ctrl+t");
+    const std::string reopened = statisticsWindow();
+    ASSERT_FALSE(reopened.empty()) << "no statistics window";
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(run.Display().Pixels(reopened) == afterMidnight);
 }
 
 // Writes `sql` into a new database at `path`.
@@ -329,12 +466,77 @@ TEST(FilesFound, NoFileTheGameFindsCostsAGameARankingOrAFileKeptAside) {
         ASSERT_TRUE(run.Started());
         run.PlayTwoHits();
         std::this_thread::sleep_for(500ms);
-        kill(run.Process().Pid(), SIGTERM);
-        ASSERT_TRUE(run.Process().AwaitEnd(30s).has_value()) << "the game did not end";
+        ASSERT_TRUE(run.CloseBySignal().has_value()) << "the game did not end";
         EXPECT_EQ(GamesRecorded(dir), 1) << run.Process().StandardError();
         EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("Value=0002\r\n"), std::string::npos)
             << ReadBytes(dir / "Nibblox.ini");
         c.check(dir);
+    }
+}
+
+// Opens the statistics window of `run` and closes it again: the game has its database open.
+void OpenAndCloseStatistics(FrozenGame& run) {
+    run.Display().Keys(run.Window(), "ctrl+t");
+    const std::vector<std::string> windows =
+        run.Display().AwaitWindows(run.Process().Pid(), 2, kStartLimit);
+    ASSERT_EQ(windows.size(), 2u) << "no statistics window";
+    run.Display().Keys(windows[0] == run.Window() ? windows[1] : windows[0], "Escape");
+}
+
+// Damage that comes while a game has the database open (a disk fault, another program), from the
+// file's header on, so that it shows as soon as a write begins; what the journal held is in the
+// file first.
+void DamageWhileOpen(const fs::path& db) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    WriteBytes(db, std::string(fs::file_size(db), 'x'));
+}
+
+// The database is damaged while the game has it open. One copy: the first game written after it
+// (dropped by a new game) meets the damage as its write begins, moves the file aside and begins a
+// new one, where the later game of the run (closed by a logout) is kept too. Two copies closed
+// one after the other: the second to meet the damage keeps its game in the new file the first
+// began, and moves nothing more aside.
+TEST(DamagedWhileOpen, OnlyTheFileFoundDamagedIsMovedAsideAndLaterGamesAreKept) {
+    if (const std::string why = FrozenGame::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    struct Case {
+        const char* name;
+        int copies;
+        int gamesEach;
+    };
+    for (const Case& c : {Case{"one copy", 1, 2}, Case{"two copies", 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path& dir = folder.Path();
+        std::vector<std::unique_ptr<FrozenGame>> copies;
+        for (int i = 0; i < c.copies; ++i) {
+            copies.push_back(std::make_unique<FrozenGame>(dir));
+            ASSERT_TRUE(copies.back()->Started());
+            OpenAndCloseStatistics(*copies.back());
+        }
+        DamageWhileOpen(dir / "Nibblox.sqlite");
+        for (auto& copy : copies) {
+            // Each new game drops the one before, which is written then.
+            for (int game = 0; game < c.gamesEach; ++game) {
+                copy->StartAGame();
+                std::this_thread::sleep_for(2s);
+            }
+            const std::optional<int> status = copy->CloseBySignal();
+            ASSERT_TRUE(status.has_value()) << "the game did not end";
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+                << copy->Process().StandardError();
+        }
+        EXPECT_EQ(GamesRecorded(dir), c.copies * c.gamesEach);
+        std::string aside;  // the files moved aside, without their journals
+        for (const std::string& name : NamesStartingWith(dir, "Nibblox.sqlite.damaged-")) {
+            if (!name.ends_with("-wal") && !name.ends_with("-shm"))
+                aside += name + "\n";
+        }
+        EXPECT_EQ(std::count(aside.begin(), aside.end(), '\n'), 1) << aside;
     }
 }
 
@@ -564,14 +766,49 @@ TEST(TerminationSignal, TwoCopiesClosedOneAfterTheOtherKeepBothMessages) {
                                                                                 << kept;
 }
 
+// A player's copy of the game in `dir` (also the player's home and data folder) beside a score
+// file it cannot read, closed by a termination signal once started: the close has something to
+// say (the file moved aside, which is kept as a message for the next start), and ends normally.
+// Played by a player of its own when run as root, so that folder modes apply: `plant` prepares
+// the folder before it is the player's, `restrict` then takes away what the player may write.
+// `environment` is added to the game's; its standard error goes to `errors`.
+void CloseAPlayersGameWithAMessage(const fs::path& dir, std::vector<std::string> environment,
+                                   const fs::path& errors, const std::function<void()>& plant,
+                                   const std::function<void()>& restrict) {
+    static constexpr uid_t kPlayer = 4242;
+    fs::create_directories(dir);
+    fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
+    WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
+    const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
+    plant();
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+            ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
+    }
+    restrict();
+    for (const std::string& entry :
+         {std::string("QT_QPA_PLATFORM=offscreen"), "HOME=" + dir.string(),
+          "XDG_DATA_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string()})
+        environment.push_back(entry);
+    GameProcess game(dir / "Nibblox", environment, errors, [] {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+            _exit(126);
+    });
+    EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
+    kill(game.Pid(), SIGTERM);
+    const std::optional<int> status = game.AwaitEnd(10s);
+    ASSERT_TRUE(status.has_value()) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status << game.StandardError();
+}
+
 // What the player's configuration folder may hold: a FIFO in place of the options file, or a
 // lock file left by a run that was killed, in a folder since made read-only. The game starts, and
-// when a termination signal ends it with something to say (a score file it cannot read, moved
-// aside) it keeps the message in the options file or gives that up at once: the close ends
-// normally, with the ranking saved, and what was there stays. Played by a player of its own when
-// run as root, so that the folder's mode applies.
+// when a termination signal ends it with something to say it keeps the message in the options
+// file or gives that up at once: the close ends normally, with the ranking saved, and what was
+// there stays.
 TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
-    static constexpr uid_t kPlayer = 4242;
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     const std::string options = "[Options]\nNoColor=true\n";
@@ -602,35 +839,76 @@ TEST(OptionsFile, NothingInItsPlaceStopsTheGameOrItsClose) {
         const PrivateFolder folder;
         const fs::path dir = folder.Path() / "player";
         const fs::path config = dir / ".config/nibblox";
-        fs::create_directories(config);
-        fs::copy_file(NIBBLOX_EXECUTABLE, dir / "Nibblox");
-        WriteBytes(dir / "Nibblox.ini", std::string(1024 * 1024 + 1, '#'));
-        const fs::path stale = PlantStaleTemporary(dir / "Nibblox.ini");
-        c.plant(config);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(dir.c_str(), kPlayer, kPlayer), 0);
-            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
-                ASSERT_EQ(lchown(entry.path().c_str(), kPlayer, kPlayer), 0);
-        }
-        fs::permissions(config, fs::perms::owner_read | fs::perms::owner_exec);
-        GameProcess game(dir / "Nibblox",
-                         {"QT_QPA_PLATFORM=offscreen", "HOME=" + dir.string(),
-                          "XDG_DATA_HOME=" + dir.string(), "XDG_RUNTIME_DIR=" + dir.string()},
-                         folder.Path() / "stderr.txt", [] {
-                             if (geteuid() == 0 && (setgroups(0, nullptr) != 0 ||
-                                                    setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
-                                 _exit(126);
-                         });
-        EXPECT_TRUE(AwaitRemoved(stale, kStartLimit)) << "the game did not start";
-        kill(game.Pid(), SIGTERM);
-        const std::optional<int> status = game.AwaitEnd(10s);
-        ASSERT_TRUE(status.has_value()) << "the game did not end";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << *status << game.StandardError();
+        ASSERT_NO_FATAL_FAILURE(CloseAPlayersGameWithAMessage(
+            dir, {}, folder.Path() / "stderr.txt",
+            [&] {
+                fs::create_directories(config);
+                c.plant(config);
+            },
+            [&] { fs::permissions(config, fs::perms::owner_read | fs::perms::owner_exec); }));
         EXPECT_NE(ReadBytes(dir / "Nibblox.ini").find("HighScore=0\r\n"), std::string::npos)
-            << game.StandardError();
+            << ReadBytes(folder.Path() / "stderr.txt");
         fs::permissions(config, fs::perms::owner_all);
         c.check(config);
+    }
+}
+
+// XDG_CONFIG_HOME names a place that cannot hold the options file: a file, or a folder the
+// player may not write. What the game keeps there (here the message of a close with something to
+// say) goes to ~/.config instead, as the data folder falls back to ~/.local/share; the named
+// place is left as it was. When ~/.config cannot hold it either, the player is told once, on
+// standard error (a box could not be answered after a signal).
+TEST(OptionsFile, AConfigurationFolderThatCannotHoldItFallsBackToTheHomeFolder) {
+    const auto readOnly = [](const fs::path& folder) {
+        if (fs::is_directory(folder))
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    };
+    struct Case {
+        const char* name;
+        bool folder;      // the place is a folder, else a file
+        bool homeUsable;  // ~/.config may hold the options
+    };
+    for (const Case& c :
+         {Case{"a file", false, true}, Case{"a folder the player may not write", true, true},
+          Case{"a file, and ~/.config read-only", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const PrivateFolder folder;
+        const fs::path dir = folder.Path() / "player";
+        const fs::path place = dir / "elsewhere";
+        const fs::path home = dir / ".config";
+        ASSERT_NO_FATAL_FAILURE(CloseAPlayersGameWithAMessage(
+            dir, {"XDG_CONFIG_HOME=" + place.string()}, folder.Path() / "stderr.txt",
+            [&] {
+                if (c.folder)
+                    fs::create_directories(place);
+                else
+                    WriteBytes(place, "not a folder");
+                if (!c.homeUsable)
+                    fs::create_directories(home);
+            },
+            [&] {
+                readOnly(place);
+                if (!c.homeUsable)
+                    readOnly(home);
+            }));
+        const std::string errors = ReadBytes(folder.Path() / "stderr.txt");
+        EXPECT_EQ(
+            ReadBytes(home / "nibblox/nibblox.conf").find("could not be read") != std::string::npos,
+            c.homeUsable)
+            << errors;
+        std::size_t told = 0;
+        for (std::size_t at = 0; (at = errors.find("cannot be kept", at)) != std::string::npos;
+             ++at)
+            ++told;
+        EXPECT_EQ(told, c.homeUsable ? 0u : 1u) << errors;
+        for (const fs::path& made : {place, home}) {
+            if (fs::is_directory(made))
+                fs::permissions(made, fs::perms::owner_all);
+        }
+        if (c.folder)
+            EXPECT_EQ(FolderContents(place), std::vector<std::string>{});
+        else
+            EXPECT_EQ(ReadBytes(place), "not a folder");
     }
 }
 
@@ -668,9 +946,9 @@ TEST(HeldLock, ThreeCopiesClosedTogetherKeepEveryEntry) {
 
 // Root runs the installed game with a player's HOME (sudo keeping HOME, su without "-"), on a
 // fresh home or after the player has played, opens the statistics (whose window place is kept)
-// and plays; the player may have planted links in the data or configuration folders.
-// Everything the game makes or replaces there is the player's, and no link leads it to make or
-// change a file elsewhere.
+// and their export's file dialog, and plays; the player may have planted links in the data or
+// configuration folders. Everything the game makes or replaces there is the player's, and no link
+// leads it to make or change a file elsewhere.
 TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root";
@@ -789,13 +1067,25 @@ TEST(RootInAPlayersHome, WhatTheGameMakesIsThePlayersAndNoPlantedLinkIsFollowed)
             dir / "stderr.txt");
         const std::vector<std::string> windows = display.AwaitWindows(game.Pid(), 1, kStartLimit);
         ASSERT_EQ(windows.size(), 1u) << ReadBytes(dir / "stderr.txt");
-        // The statistics opened and closed, which keeps their window's place.
+        // The statistics opened and closed, which keeps their window's place, and their export's
+        // file dialog opened (the sixth stop of the keyboard there) and cancelled, which has Qt
+        // keep the dialog's history.
         display.Keys(windows[0], "ctrl+t");
         const std::vector<std::string> withStatistics =
             display.AwaitWindows(game.Pid(), 2, kStartLimit);
         ASSERT_EQ(withStatistics.size(), 2u) << "no statistics window";
-        display.Keys(withStatistics[0] == windows[0] ? withStatistics[1] : withStatistics[0],
-                     "Escape");
+        const std::string statistics =
+            withStatistics[0] == windows[0] ? withStatistics[1] : withStatistics[0];
+        display.Keys(statistics, "Tab Tab Tab Tab Tab Tab space");
+        const std::vector<std::string> withExport =
+            display.AwaitWindows(game.Pid(), 3, kStartLimit);
+        ASSERT_EQ(withExport.size(), 3u) << "no export dialog";
+        for (const std::string& window : withExport) {
+            if (window != windows[0] && window != statistics)
+                display.Keys(window, "Escape");
+        }
+        display.AwaitWindows(game.Pid(), 2, kStartLimit);
+        display.Keys(statistics, "Escape");
         // A game with a value or two, closed by a logout: the ranking and the statistics are
         // written.
         display.Keys(windows[0], "ctrl+n");

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameProcess.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sstream>
@@ -29,6 +32,9 @@ GameProcess::GameProcess(const fs::path& program, std::vector<std::string> envir
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     const std::string errors = errorFile.string();
+    // Closed by the exec: its end tells that the game runs.
+    int started[2] = {-1, -1};
+    const bool watched = pipe2(started, O_CLOEXEC) == 0;
     pid_ = fork();
     if (pid_ == 0) {
         const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -38,6 +44,13 @@ GameProcess::GameProcess(const fs::path& program, std::vector<std::string> envir
         execle(program.c_str(), "Nibblox", static_cast<char*>(nullptr), envp.data());
         _exit(127);
     }
+    if (!watched)
+        return;
+    close(started[1]);
+    char byte = 0;
+    while (read(started[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
 }
 
 GameProcess::~GameProcess() {
@@ -150,4 +163,24 @@ void PrivateDisplay::Keys(const std::string& window, const std::string& keys) co
 
 void PrivateDisplay::Type(const std::string& window, const std::string& text) const {
     XdoTool("windowfocus --sync " + window + " type --delay 50 '" + text + "'");
+}
+
+std::string PrivateDisplay::Pixels(const std::string& window) const {
+    ::Display* display = XOpenDisplay(name_.c_str());
+    if (display == nullptr)
+        return {};
+    std::string pixels;
+    const ::Window id = std::stoul(window);
+    XWindowAttributes attributes = {};
+    if (XGetWindowAttributes(display, id, &attributes) != 0) {
+        if (XImage* image =
+                XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
+                          static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap)) {
+            pixels.assign(image->data, static_cast<std::size_t>(image->bytes_per_line) *
+                                           static_cast<std::size_t>(image->height));
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(display);
+    return pixels;
 }

@@ -13,8 +13,9 @@
 // The built game run as a process of its own, as a player runs it: `program` with only the
 // given environment (with PATH, no accessibility bridge and no leak check, since the process may
 // be killed, unless it sets them); `inChild`, when given, runs in the child before the game
-// starts (a resource limit, another user), its standard error going to `errorFile`. Killed when the
-// object goes, if still running.
+// starts (a resource limit, another user), its standard error going to `errorFile`. Made once the
+// game's program runs (it may still be loading its libraries). Killed when the object goes, if
+// still running.
 class GameProcess {
   public:
     GameProcess(const std::filesystem::path& program, std::vector<std::string> environment,
@@ -62,6 +63,8 @@ class PrivateDisplay {
     // Gives the keyboard to `window` and types `keys` (xdotool key names, e.g. "ctrl+n").
     void Keys(const std::string& window, const std::string& keys) const;
     void Type(const std::string& window, const std::string& text) const;
+    // The pixels of `window` as the server shows them; empty when it cannot be read.
+    std::string Pixels(const std::string& window) const;
 
   private:
     std::string name_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "QtDialogs.h"
@@ -30,6 +31,8 @@ class QtPlatform {
     void RunMessageLoop(Form& mainForm);
 
     QApplication qtApp_;
+    // As root: where Qt keeps the settings of its own dialogs for this run.
+    std::unique_ptr<QTemporaryDir> qtSettings_;
     Translations translations_;
     QtDialogs dialogs_;
     QtHelpViewer help_;

@@ -33,9 +33,7 @@ void OnAlarm(int /*signal*/) {
     EndNow();
 }
 
-}  // namespace
-
-void TerminationSignals::Handler(int /*signal*/) {
+void Handler(int /*signal*/) {
     if (received != 0)
         EndNow();
     received = 1;
@@ -50,6 +48,12 @@ void TerminationSignals::Handler(int /*signal*/) {
     errno = savedErrno;
 }
 
+// The dispositions the handlers replaced, given back when the game's handling ends.
+struct sigaction previous[kSignals.size()] = {};
+struct sigaction previousAlarm = {};
+
+}  // namespace
+
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     : onSignal_(std::move(onSignal)) {
     struct sigaction ignore = {};
@@ -57,8 +61,10 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     sigemptyset(&ignore.sa_mask);
     for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i)
         sigaction(kIgnoredSignals[i], &ignore, &previousIgnored_[i]);
-    if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    CatchTerminationSignals();
+    if (wakePipe[0] < 0)
         return;
+    // A signal caught before now waits in the pipe: the close begins once the event loop runs.
     notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char buffer[64];
@@ -68,32 +74,47 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
         alarm(kCloseGraceSeconds);
         onSignal_();
     });
-    received = 0;
-    struct sigaction alarmAction = {};
-    alarmAction.sa_handler = &OnAlarm;
-    sigemptyset(&alarmAction.sa_mask);
-    sigaction(SIGALRM, &alarmAction, &previousAlarm_);
-    struct sigaction action = {};
-    action.sa_handler = &TerminationSignals::Handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        sigaction(kSignals[i], &action, &previous_[i]);
 }
 
 TerminationSignals::~TerminationSignals() {
     for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i)
         sigaction(kIgnoredSignals[i], &previousIgnored_[i], nullptr);
-    if (notifier_ == nullptr)
+    if (wakePipe[0] < 0)
         return;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        sigaction(kSignals[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous[i], nullptr);
     alarm(0);
-    sigaction(SIGALRM, &previousAlarm_, nullptr);
+    sigaction(SIGALRM, &previousAlarm, nullptr);
     delete notifier_;
     close(wakePipe[0]);
     close(wakePipe[1]);
     wakePipe[0] = wakePipe[1] = -1;
+}
+
+void CatchTerminationSignals() {
+    if (wakePipe[0] >= 0)
+        return;
+    if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        wakePipe[0] = wakePipe[1] = -1;
+        return;
+    }
+    received = 0;
+    struct sigaction alarmAction = {};
+    alarmAction.sa_handler = &OnAlarm;
+    sigemptyset(&alarmAction.sa_mask);
+    sigaction(SIGALRM, &alarmAction, &previousAlarm);
+    struct sigaction action = {};
+    action.sa_handler = &Handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        sigaction(kSignals[i], &action, &previous[i]);
+        sigaddset(&caught, kSignals[i]);
+    }
+    // Whoever started the game may have left them blocked; one that came meanwhile is caught now.
+    sigaddset(&caught, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 }  // namespace nbx::qt

@@ -20,20 +20,23 @@ constexpr unsigned kStuckGraceSeconds = 30;
 // at the latest kCloseGraceSeconds after that call, kStuckGraceSeconds after the first signal
 // when the call never comes, and at once on a second signal. SIGXFSZ and
 // SIGPIPE are ignored meanwhile, so that a write beyond a file-size limit or into a closed pipe
-// fails with an error the game reports instead of ending the program. Only one may exist.
+// fails with an error the game reports instead of ending the program. Only one may exist. A
+// signal caught by CatchTerminationSignals before it exists is handled once the event loop runs.
 class TerminationSignals : public QObject {
   public:
     explicit TerminationSignals(std::function<void()> onSignal);
     ~TerminationSignals() override;
 
   private:
-    static void Handler(int signal);
-
     std::function<void()> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
-    struct sigaction previous_[3] = {};
     struct sigaction previousIgnored_[2] = {};
-    struct sigaction previousAlarm_ = {};
 };
+
+// Catches SIGTERM, SIGINT and SIGHUP from now on (unblocking them, should whoever started the
+// program have blocked them), for the TerminationSignals made later to handle: the first thing
+// the program does, so that a signal during a start of a second or more (the window system,
+// fonts, the session bus) closes the game as a later one does instead of ending it unsaved.
+void CatchTerminationSignals();
 
 }  // namespace nbx::qt
