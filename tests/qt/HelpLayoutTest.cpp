@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every edition's help, shown in the narrowest help window the placement gives (beside the game
-// on a 1024 px screen), wraps the words of its tables only between words: no header or cell
-// text is broken in the middle of a word.
+// How the help reads: every edition's help, shown in the narrowest help window the placement
+// gives (beside the game on a 1024 px screen), wraps the words of its tables only between words;
+// Chinese and Japanese lines wrapped in the file read without a blank.
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -71,6 +72,37 @@ TEST_F(HelpLayout, TableTextsBreakOnlyBetweenWordsInTheNarrowestHelpWindow) {
         EXPECT_TRUE(wrapping.broken.isEmpty()) << wrapping.broken.join(" | ").toStdString();
     }
     nbx::qt::UseFontsOf(nbx::TextEdition::Original);
+}
+
+// Markdown makes a blank of a line break inside a paragraph; Chinese and Japanese put none
+// between their words, so a line wrapped between two of their characters reads joined.
+TEST_F(HelpLayout, LinesWrappedInsideChineseOrJapaneseWordsReadWithoutABlank) {
+    const QString folder = QString::fromStdString(dir_.string()) + "/";
+    QFile file(folder + "Nibblox.hlp");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "# 遊び方\n"
+        "列が空にな\n"
+        "り、値が来ます。\n"
+        "\n"
+        "1. 値を 16 進数で\n"
+        "   答えます。\n"
+        "2. Latin words wrapped\n"
+        "   keep their blank.\n"
+        "\n"
+        "| 2 進数 | キー |\n"
+        "|---|---|\n"
+        "| 0000 | 0 |\n");
+    file.close();
+    nbx::qt::QtHelpViewer viewer(folder.toStdString(), nbx::TextEdition::Original);
+    ASSERT_TRUE(viewer.ShowContents("Nibblox.hlp"));
+    const QString shown = viewer.Window()->toPlainText();
+    for (const char* expected :
+         {"遊び方\n", "列が空になり、値が来ます。", "値を 16 進数で答えます。",
+          "Latin words wrapped keep their blank.", "2 進数"}) {
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(expected)))
+            << expected << " in " << shown.toStdString();
+    }
 }
 
 }  // namespace
