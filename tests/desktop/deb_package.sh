@@ -3,8 +3,8 @@
 # `cpack -G DEB`: lintian finds nothing, even at its pedantic and informational levels; the
 # package holds exactly the installed files under /usr, the game in /usr/games; its control
 # fields name the Qt 6 libraries, the Qt window-system plugins and the fonts; its changelog is of
-# the package's version; and the unpacked program runs (`nibblox --version`) and keeps its scores
-# in the player's data folder.
+# the package's version; its manual page draws no remark from mandoc; and the unpacked program
+# runs (`nibblox --version`) and keeps its scores in the player's data folder.
 # Usage: deb_package.sh BUILD_FOLDER
 set -uo pipefail
 build="$1"
@@ -58,6 +58,9 @@ changelog_version=$(zcat "$scratch/root/usr/share/doc/nibblox/changelog.gz" |
     dpkg-parsechangelog -l - -S Version) || fail "the changelog does not parse"
 [ "$changelog_version" = "$(field Version)" ] ||
     fail "the changelog is of version $changelog_version, the package of $(field Version)"
+# The manual page as shipped (its paths under /usr): mandoc's checks at every level, style too.
+mandoc -Tlint "$scratch/root/usr/share/man/man6/nibblox.6.gz" >"$scratch/mandoc" 2>&1
+[ -s "$scratch/mandoc" ] && fail "mandoc -Tlint says: $(cat "$scratch/mandoc")"
 program="$scratch/root/usr/games/nibblox"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version | head -n 1) ||
     fail "the unpacked nibblox --version failed"

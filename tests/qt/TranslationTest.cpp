@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "learning/qt/StatisticsWindow.h"
 #include "learning/qt/ValueGrid.h"
 #include "platform/VirtualClock.h"
+#include "platform/qt/FontSubstitutes.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/Translations.h"
 #include "ui/GameTexts.h"
@@ -130,6 +133,25 @@ class TranslatedWindow : public WindowFixture {
         return texts;
     }
 
+    // Three games that answered every value and misread 1101 as B.
+    static void SaveThreeGames(learning::Store& store) {
+        for (int i = 0; i < 3; ++i) {
+            learning::GameRecord game;
+            game.startedAt = 1'800'000'000 + i * 1000;
+            game.endedAt = game.startedAt + 100;
+            game.score = 10 * i;
+            game.playTimeMs = 100'000;
+            for (int value = 0; value < 16; ++value) {
+                for (int j = 0; j < 5; ++j)
+                    game.hits.push_back({game::ValueAt(value), 1, 400 + 100 * value});
+            }
+            for (int j = 0; j < 4; ++j)
+                game.misses.push_back(
+                    {game::Answer::FromNumber(11), {game::ValueAt(13)}, game::ValueAt(13)});
+            EXPECT_TRUE(store.Save(game));
+        }
+    }
+
     // Every text the statistics window shows or says: empty, then with games, its captions,
     // labels, accessible names and descriptions, cells, summaries, and each store failure and
     // backlog (one game and several) worded for the player.
@@ -156,21 +178,7 @@ class TranslatedWindow : public WindowFixture {
             texts << window.Reading()->Summary();
         };
         collect();
-        for (int i = 0; i < 3; ++i) {
-            learning::GameRecord game;
-            game.startedAt = 1'800'000'000 + i * 1000;
-            game.endedAt = game.startedAt + 100;
-            game.score = 10 * i;
-            game.playTimeMs = 100'000;
-            for (int value = 0; value < 16; ++value) {
-                for (int j = 0; j < 5; ++j)
-                    game.hits.push_back({game::ValueAt(value), 1, 400 + 100 * value});
-            }
-            for (int j = 0; j < 4; ++j)
-                game.misses.push_back(
-                    {game::Answer::FromNumber(11), {game::ValueAt(13)}, game::ValueAt(13)});
-            EXPECT_TRUE(store.Save(game));
-        }
+        SaveThreeGames(store);
         collect();
         using Step = learning::StoreError::Step;
         for (const Step step : {Step::Open, Step::Read, Step::Prepare, Step::Upgrade,
@@ -350,6 +358,27 @@ TEST_P(EditionWindow, GridWordsFitTheirCells) {
                   3 * metrics.lineSpacing())
             << shown.toStdString();
     }
+}
+
+// The statistics window, opened before any game at the width it asks for (the placement never
+// gives it less while the screen is wide enough), shows everything without scrolling sideways,
+// in the edition's fonts, and still does once games have filled its texts.
+TEST_P(EditionWindow, StatisticsNeverScrollSidewaysAtTheWidthTheyOpenAt) {
+    nbx::qt::UseFontsOf(Edition());
+    nbx::VirtualClock clock{1'800'000'000};
+    learning::Store store((dir_ / learning::kDatabaseFileName).string(), clock);
+    learning::qt::StatisticsWindow window(store);
+    window.adjustSize();
+    window.resize(window.WholeSize().width(), 600);
+    window.show();
+    const QScrollBar* sideways = window.findChild<QScrollArea*>()->horizontalScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sideways->maximum(), 0) << "without games";
+    SaveThreeGames(store);
+    window.Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sideways->maximum(), 0) << "after three games";
+    nbx::qt::UseFontsOf(nbx::TextEdition::Original);
 }
 
 // Every shown menu of the bar opens with Alt and a letter of its own.

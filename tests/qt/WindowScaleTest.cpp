@@ -2,7 +2,10 @@
 // The window at other sizes: zoomed, resized, kept from one run to the next; the controls keep
 // their design and draw it larger.
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -227,6 +230,34 @@ TEST_F(WindowScale, TheNextRunOpensAtTheKeptZoomAndOnlyAtAPlaceOnTheScreen) {
             EXPECT_LE((FrameOnScreen().center() - available.center()).manhattanLength(), 2);
         }
     }
+}
+
+TEST_F(WindowScale, TheMenuBarAndItsMenusFollowTheZoomAndOnlyTheZoom) {
+    QMenuBar& bar = *Window().menuBar();
+    const QList<QMenu*> menus = bar.findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    const QSize sizeBefore = Window().size();
+    const int barBefore = bar.height();
+    const QFontInfo menuFontBefore(menus.front()->font());
+    ZoomTo(2.0);
+    EXPECT_EQ(Window().ClientArea().size(), QSize(530, 528)) << "the form at twice its size";
+    EXPECT_EQ(QFontInfo(bar.font()).pixelSize(), 2 * QFontInfo(Window().font()).pixelSize());
+    EXPECT_GT(bar.height(), barBefore * 3 / 2);
+    for (const QMenu* menu : menus)
+        EXPECT_EQ(QFontInfo(menu->font()).pixelSize(), 2 * menuFontBefore.pixelSize());
+    // Full screen shows the form larger; the bar stays at the zoom chosen.
+    const int barZoomed = bar.height();
+    Ask(WindowCommand::FullScreen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().isFullScreen(); }, 1000));
+    EXPECT_EQ(bar.height(), barZoomed);
+    Ask(WindowCommand::FullScreen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isFullScreen(); }, 1000));
+    // Back at the form's own size, the bar and the menus are as they were.
+    Ask(WindowCommand::ResetZoom);
+    EXPECT_FALSE(bar.testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(bar.height(), barBefore);
+    EXPECT_EQ(Window().size(), sizeBefore);
+    for (const QMenu* menu : menus) EXPECT_FALSE(menu->testAttribute(Qt::WA_SetFont));
 }
 
 TEST_F(WindowScale, FullScreenFillsTheScreenAndGoesBack) {

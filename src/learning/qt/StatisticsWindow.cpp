@@ -107,6 +107,10 @@ StatisticsWindow::StatisticsWindow(Store& store, std::function<WriteBacklog()> b
     notice_->setWordWrap(true);
     next_->setWordWrap(true);
     standing_->setWordWrap(true);
+    // The boxes beside each other share the width the window opened at, whatever the edition's
+    // words and the games to come make of their texts.
+    confusions_->setWordWrap(true);
+    totals_->setWordWrap(true);
 
     auto* gridBox = new QGroupBox(tr("Per value, over its last %1 attempts").arg(kRecentAttempts));
     auto* gridLayout = new QVBoxLayout(gridBox);

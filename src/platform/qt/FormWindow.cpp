@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -82,6 +83,23 @@ bool OnAScreen(const QRect& area) {
     return std::any_of(screens.begin(), screens.end(), [&area](const QScreen* screen) {
         return screen->availableGeometry().contains(area);
     });
+}
+
+// `font` drawn `factor` times as large.
+QFont Enlarged(QFont font, double factor) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+    return font;
+}
+
+// The height `bar` takes in a window `width` pixels wide, as the window's layout gives it.
+int MenuBarHeight(const QMenuBar* bar, int width) {
+    if (bar == nullptr || bar->isHidden())
+        return 0;
+    const int height = bar->heightForWidth(width);
+    return height >= 0 ? height : bar->sizeHint().height();
 }
 
 void SyncAction(QAction& action, const MenuItem& item) {
@@ -276,6 +294,7 @@ void FormWindow::FollowFocus(QWidget* focused) {
 void FormWindow::ShowCentred() {
     RestoreKept();
     SetScale(zoom_);
+    ScaleMenus(zoom_);
     layout()->invalidate();
     resize(layout()->totalSizeHint());
     const std::optional<double> left = ReadNumber(app_.GetSettings(), kLeftKey);
@@ -366,24 +385,52 @@ void FormWindow::SetScale(double factor) {
     host_->updateGeometry();
 }
 
+bool FormWindow::ScaleMenus(double zoom) {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (bar == nullptr || zoom == menuZoom_)
+        return false;
+    menuZoom_ = zoom;
+    // At the form's own size the bar and its menus keep the fonts they inherit (an empty font
+    // sets none); the menus open as windows of their own, which inherit the application's.
+    bar->setFont(zoom == 1.0 ? QFont() : Enlarged(font(), zoom));
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->setFont(zoom == 1.0 ? QFont() : Enlarged(QApplication::font(menu), zoom));
+    return true;
+}
+
+QSize FormWindow::AroundClient() const {
+    const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+    return size() - host_->size() - QSize(0, bar != nullptr ? bar->height() : 0);
+}
+
 double FormWindow::LargestZoom() const {
     const QScreen* on = screen();
     if (on == nullptr)
         return std::end(kZoomSteps)[-1];
     const QRect available = on->availableGeometry();
-    const QSize around = frameGeometry().size() - host_->size();  // frame and menu bar
+    // The frame and what surrounds the client area but the menu bar, which grows with the zoom.
+    const QSize around = frameGeometry().size() - size() + AroundClient();
+    const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+    const double barPerZoom = std::ceil(MenuBarHeight(bar, width()) / menuZoom_ * 1000.0) / 1000.0;
     return std::min((available.width() - around.width()) / static_cast<double>(form_.Width()),
-                    (available.height() - around.height()) / static_cast<double>(form_.Height()));
+                    (available.height() - around.height()) / (form_.Height() + barPerZoom));
 }
 
 void FormWindow::ZoomTo(double zoom) {
-    const QSize around = size() - host_->size();
+    const QSize around = AroundClient();
     if (isFullScreen() || isMaximized())
         showNormal();
-    zoom_ = std::max(1.0, std::min(zoom, LargestZoom()));
-    const QSize inside = QSize(static_cast<int>(std::lround(form_.Width() * zoom_)),
-                               static_cast<int>(std::lround(form_.Height() * zoom_))) +
-                         around;
+    const double target = std::max(1.0, std::min(zoom, LargestZoom()));
+    QSize inside = QSize(static_cast<int>(std::lround(form_.Width() * target)),
+                         static_cast<int>(std::lround(form_.Height() * target))) +
+                   around;
+    if (ScaleMenus(target)) {
+        // The window's smallest size follows the bar's new height before the resize (the form
+        // is fitted meanwhile to what the old size leaves it, which the resize undoes).
+        layout()->activate();
+    }
+    inside.rheight() += MenuBarHeight(qobject_cast<QMenuBar*>(menuWidget()), inside.width());
+    zoom_ = target;
     resize(inside);
     // Grown from its corner, the window is moved back onto the screen as a whole.
     if (screen() != nullptr && PlacesWindows()) {

@@ -80,6 +80,12 @@ class FormWindow : public QMainWindow {
     void ZoomTo(double zoom);
     // The largest zoom whose framed window fits the screen's available area.
     double LargestZoom() const;
+    // The menu bar and its menus follow the zoom the player chose (not the size of a resized,
+    // maximized or full-screen window, which would change the room the bar leaves the form).
+    // Returns whether their fonts changed.
+    bool ScaleMenus(double zoom);
+    // What the window holds around the client area but the menu bar.
+    QSize AroundClient() const;
     // Reads and writes the kept zoom, place and maximized state.
     void RestoreKept();
     void Keep();
@@ -91,6 +97,7 @@ class FormWindow : public QMainWindow {
     const Application& app_;
     DesignScale scale_;
     double zoom_ = 1.0;
+    double menuZoom_ = 1.0;
     bool wasMaximized_ = false;
     QWidget* host_;
     QWidget* client_;

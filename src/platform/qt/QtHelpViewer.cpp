@@ -31,6 +31,36 @@ void ReportUnreadable(const QString& path) {
     box->show();
 }
 
+// Whether `c` belongs to a script written without blanks between words (Chinese, Japanese),
+// or is the full-width punctuation that goes with it.
+bool WrittenWithoutBlanks(QChar c) {
+    return c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+           c.script() == QChar::Script_Katakana ||
+           (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
+           (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+}
+
+// The lines of `markdown`, each paragraph line that was wrapped between two Chinese or Japanese
+// characters joined to the line before: Markdown turns a line break inside a paragraph into a
+// blank, which these scripts do not put between words.
+QStringList JoinWrappedIdeographs(const QString& markdown) {
+    QStringList lines;
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+        const QString continued = line.trimmed();
+        if (!lines.isEmpty() && !continued.isEmpty() && WrittenWithoutBlanks(continued.front())) {
+            QString& previous = lines.back();
+            const QString before = previous.trimmed();
+            if (!before.isEmpty() && WrittenWithoutBlanks(before.back()) &&
+                !before.startsWith(QLatin1Char('#')) && !before.startsWith(QLatin1Char('|'))) {
+                previous += continued;
+                continue;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 // The Markdown text into `document`, each line "<!-- name -->" replaced by the insert of that
 // name (HTML) where there is one.
 void Render(QTextDocument& document, const QString& markdown, const HelpInserts& inserts) {
@@ -38,7 +68,7 @@ void Render(QTextDocument& document, const QString& markdown, const HelpInserts&
     document.clear();
     QTextCursor cursor(&document);
     QString pending;
-    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+    for (const QString& line : JoinWrappedIdeographs(markdown)) {
         const QRegularExpressionMatch match = kInsertLine.match(line.trimmed());
         const auto insert =
             match.hasMatch() ? inserts.find(ToStdString(match.captured(1))) : inserts.end();
