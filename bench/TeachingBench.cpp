@@ -92,14 +92,18 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         std::abort();
     };
     std::printf("\n%s learners (%d each)\n", variant.name.c_str(), learners);
-    std::printf("%-9s %7s %8s %7s %6s %6s %6s %8s %6s %8s %8s %8s %8s\n", "mode", "reached",
-                "answers", "minutes", "ans/o", "min/o", "faster", "claimlag", "early", "eve16",
-                "mix<1%", "confhit", "nextshort");
+    std::printf("%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %8s %8s %13s %8s %8s\n", "mode",
+                "reached", "answers", "minutes", "ans/o", "min/o", "faster", "day", "claimlag",
+                "evelag", "lag>1d", "early", "dipclaim", "eve16", "mix<1%", "confhit", "nextshort");
     for (Mode mode : modes) {
-        int reached = 0, faster = 0, early = 0, claimed = 0;
-        std::vector<double> answers, minutes, answerRatios, minuteRatios, lags;
+        int reached = 0, faster = 0, early = 0, overADay = 0;
+        std::vector<double> answers, minutes, answerRatios, minuteRatios, lags, eveningLags;
         long long evenings = 0, eveningsAll = 0, listed = 0, under = 0, confusions = 0, asHits = 0,
-                  nexts = 0, nextShort = 0;
+                  nexts = 0, nextShort = 0, afterClaim = 0, dipped = 0, days = 0;
+        double played = 0;
+        auto lagOf = [](double minutes) {
+            return minutes >= 0 ? minutes : std::numeric_limits<double>::infinity();
+        };
         for (int l = 0; l < learners; ++l) {
             const CourseResult& r = resultOf(mode, l);
             const CourseResult& o = resultOf(Mode::Ordinary, l);
@@ -110,13 +114,18 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
             minuteRatios.push_back(r.minutesToMastery / o.minutesToMastery);
             faster += r.minutesToMastery < o.minutesToMastery;
             early += r.earlyClaim;
+            played += r.minutes;
+            days += r.daysPlayed;
             if (r.mastered) {
-                lags.push_back(r.claimLagMinutes >= 0 ? r.claimLagMinutes
-                                                      : std::numeric_limits<double>::infinity());
-                claimed += r.claimLagMinutes >= 0;
+                lags.push_back(lagOf(r.claimLagMinutes));
+                eveningLags.push_back(lagOf(r.eveningClaimLagMinutes));
+                // Longer than this learner's own average day of play, or never.
+                overADay += lags.back() > r.minutes / std::max(r.daysPlayed, 1);
             }
             evenings += r.eveningsAfterMastery;
             eveningsAll += r.eveningsShowingAll;
+            afterClaim += r.eveningsAfterClaim;
+            dipped += r.claimsAfterDip;
             listed += r.listedMixUps;
             under += r.listedMixUpsUnderOnePercent;
             confusions += r.trueConfusions;
@@ -124,20 +133,25 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
             nexts += r.eveningsWithNext;
             nextShort += r.nextTrulyShort;
         }
-        char lag[24];
-        const double medianLag = Median(lags);
-        if (std::isnan(medianLag))
-            std::snprintf(lag, sizeof lag, "-");
-        else if (std::isinf(medianLag))
-            std::snprintf(lag, sizeof lag, "never");
-        else
-            std::snprintf(lag, sizeof lag, "%.0f", medianLag);
-        std::printf("%-9s %4d/%-2d %8.0f %7.1f %6.2f %6.2f %3d/%-2d %8s %3d/%-2d %8s %8s %8s %8s\n",
-                    NameOf(mode), reached, learners, Median(answers), Median(minutes),
-                    Median(answerRatios), Median(minuteRatios), faster, learners, lag, early,
-                    learners, Percent(eveningsAll, evenings).c_str(),
-                    Percent(under, listed).c_str(), Percent(asHits, confusions).c_str(),
-                    Percent(nextShort, nexts).c_str());
+        auto minutesText = [](double medianMinutes) -> std::string {
+            char text[24];
+            if (std::isnan(medianMinutes))
+                return "-";
+            if (std::isinf(medianMinutes))
+                return "never";
+            std::snprintf(text, sizeof text, "%.0f", medianMinutes);
+            return text;
+        };
+        std::printf(
+            "%-9s %4d/%-2d %8.0f %7.1f %6.2f %6.2f %3d/%-2d %5.1f %8s %6s %3d/%-2d %3d/%-2d "
+            "%8s %13s %8s %8s %8s\n",
+            NameOf(mode), reached, learners, Median(answers), Median(minutes), Median(answerRatios),
+            Median(minuteRatios), faster, learners, days > 0 ? played / days : 0.0,
+            minutesText(Median(lags)).c_str(), minutesText(Median(eveningLags)).c_str(), overADay,
+            reached, early, learners, Percent(dipped, afterClaim).c_str(),
+            Percent(eveningsAll, evenings).c_str(),
+            (Percent(under, listed) + " of " + std::to_string(listed)).c_str(),
+            Percent(asHits, confusions).c_str(), Percent(nextShort, nexts).c_str());
     }
 }
 
@@ -193,10 +207,16 @@ int main(int argc, char** argv) {
     std::printf(
         "answers, minutes: median to true mastery of all 16 (all played when never); "
         "ans/o, min/o: median of each learner's ratio to ordinary play; faster: learners "
-        "faster than in ordinary play; claimlag: median minutes of play from true mastery "
-        "to the first evening showing all 16; early: runs showing all 16 while a value "
-        "was truly short; eve16: evenings after true mastery showing all 16; mix<1%%: "
-        "listed mix-ups with a true rate under 1%%; confhit: true confusions that took a "
+        "faster than in ordinary play; day: minutes of play per day; claimlag: median "
+        "minutes of play from true mastery to the end of the first game after it at whose "
+        "end the window (shown again after every game) says all 16 are mastered; evelag: "
+        "the same to the first evening saying so; lag>1d: learners whose claimlag is longer "
+        "than their own day of play, or who were never told; early: runs whose window first "
+        "said all 16 are mastered while a value was truly short; dipclaim: evenings of the "
+        "days after that first claim that still said so while a value had truly fallen short "
+        "again; eve16: evenings after true mastery showing all 16; mix<1%%: "
+        "listed mix-ups with a true rate under 1%%, of all listed on the evenings; confhit: true "
+        "confusions that took a "
         "copy of the value typed; nextshort: evenings whose Next names a value truly "
         "short\n");
     for (std::size_t v = 0; v < variants.size(); ++v)

@@ -65,8 +65,10 @@ class Course : private nbx::Reader {
                 gameStartMs_ = clock.NowMs();
                 player_.Play(*this, DrillFor(practice), kLongestGameMs);
                 result_.minutes += static_cast<double>(clock.NowMs() - gameStartMs_) / 60'000.0;
+                AfterGame();
                 clock.Advance(kBetweenGamesMs);
             }
+            ++result_.daysPlayed;
             Evening();
             learner_.Night();
         }
@@ -128,6 +130,23 @@ class Course : private nbx::Reader {
         }
     }
 
+    // The window shows the statistics again as each game ends: a claim of all 16 mastered is
+    // seen then.
+    void AfterGame() {
+        const bool lagOpen = result_.mastered && result_.claimLagMinutes < 0;
+        if (claimDay_ >= 0 && !lagOpen)
+            return;
+        learning::Summary summary;
+        if (!store_.Load(summary, plan_.target) || !summary.allMastered)
+            return;
+        if (claimDay_ < 0) {
+            claimDay_ = day_;
+            result_.earlyClaim = !learner_.AllTrulyMastered(plan_.target);
+        }
+        if (lagOpen)
+            result_.claimLagMinutes = result_.minutes - result_.minutesToMastery;
+    }
+
     void Evening() {
         learning::Summary summary;
         if (!store_.Load(summary, plan_.target))
@@ -137,13 +156,15 @@ class Course : private nbx::Reader {
         for (const learning::ValueFigures& figures : summary.values)
             shown += figures.mastery == learning::Mastery::Mastered;
         const bool truly = learner_.AllTrulyMastered(plan_.target);
-        if (summary.allMastered && !truly)
-            result_.earlyClaim = true;
         if (result_.mastered) {
             ++result_.eveningsAfterMastery;
             result_.eveningsShowingAll += shown == kValues;
-            if (summary.allMastered && result_.claimLagMinutes < 0)
-                result_.claimLagMinutes = result_.minutes - result_.minutesToMastery;
+            if (summary.allMastered && result_.eveningClaimLagMinutes < 0)
+                result_.eveningClaimLagMinutes = result_.minutes - result_.minutesToMastery;
+        }
+        if (claimDay_ >= 0 && day_ > claimDay_) {
+            ++result_.eveningsAfterClaim;
+            result_.claimsAfterDip += summary.allMastered && !truly;
         }
         for (const learning::Confusion& confusion : summary.confusions) {
             ++result_.listedMixUps;
@@ -164,8 +185,9 @@ class Course : private nbx::Reader {
     long long day_ = 0;
     long long gameStartMs_ = 0;
     CourseResult result_;
-    Typed typed_{0, false};                   // what was typed at the latest first reading
-    std::size_t hitsBefore_ = 0;              // the record's hits before that answer
+    long long claimDay_ = -1;     // the day of the first claim of all 16 mastered; -1 before it
+    Typed typed_{0, false};       // what was typed at the latest first reading
+    std::size_t hitsBefore_ = 0;  // the record's hits before that answer
     std::optional<std::size_t> watchedHits_;  // the record's hits before a misread took a value
 };
 

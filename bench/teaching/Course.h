@@ -25,10 +25,18 @@ struct CourseResult {
     bool mastered = false;           // every value truly mastered at some moment
     long long answersToMastery = 0;  // answers typed until then, or all of them when never
     double minutesToMastery = 0;     // minutes of play until then, or all of them when never
-    // The first evening the window showed all 16 mastered at or after true mastery; minutes of
-    // play from true mastery to it. Negative when it never did.
+    // The window shows the statistics again after every game. Minutes of play from true mastery
+    // to the end of the first game after it at which the window claimed all 16 mastered, and to
+    // the first evening at which it did; negative when it never did.
     double claimLagMinutes = -1;
-    bool earlyClaim = false;  // some evening showed all 16 while a value was truly short
+    double eveningClaimLagMinutes = -1;
+    bool earlyClaim = false;  // the window's first claim came while a value was truly short
+    // The evenings of the days after the first claim, and of those the ones that still claimed
+    // all 16 while a value had truly fallen short again (forgetting overnight, which the
+    // verdicts' hysteresis does not follow at once).
+    int eveningsAfterClaim = 0;
+    int claimsAfterDip = 0;
+    int daysPlayed = 0;
     int eveningsAfterMastery = 0;
     int eveningsShowingAll = 0;  // of those
     int listedMixUps = 0;        // mix-ups listed on the evenings, summed

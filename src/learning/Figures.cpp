@@ -60,6 +60,23 @@ double UpperBound(int successes, int trials, double z) {
     return Wilson(successes, trials, z);
 }
 
+double ChanceOfAtLeast(int count, int trials, double rate) {
+    if (count <= 0)
+        return 1.0;
+    if (count > trials || rate <= 0)
+        return 0.0;
+    if (rate >= 1)
+        return 1.0;
+    // One minus the chance of fewer, each term from the one before.
+    double term = std::pow(1 - rate, trials);
+    double fewer = 0;
+    for (int i = 0; i < count; ++i) {
+        fewer += term;
+        term *= static_cast<double>(trials - i) / (i + 1) * rate / (1 - rate);
+    }
+    return std::max(0.0, 1.0 - fewer);
+}
+
 bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target,
                   std::int64_t& since) {
     const auto window = static_cast<std::size_t>(std::max(target.attempts, 1));
@@ -122,7 +139,7 @@ std::vector<Attempt> Merged(const std::vector<Attempt>& hits, const std::vector<
 
 ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
                        const std::vector<Attempt>& misses, const MasteryTarget& target,
-                       std::vector<Confusion>& confusions) {
+                       std::vector<Confusion>& confusions, std::vector<Confusion>* contrasted) {
     const std::vector<Attempt> attempts = Merged(hits, misses);
 
     ValueFigures figures;
@@ -156,8 +173,13 @@ ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
     const auto all = static_cast<std::int32_t>(recent);
     for (int t = 0; t < game::Value::kCount; ++t) {
         const std::int32_t count = typed[static_cast<std::size_t>(t)];
-        if (count >= kMinConfusionMisses && LowerBound(count, all) > kSlipRate)
-            confusions.push_back({value, game::ValueAt(t), count, all});
+        if (count < kMinConfusionMisses)
+            continue;
+        const Confusion confusion{value, game::ValueAt(t), count, all};
+        if (ChanceOfAtLeast(count, all, kSlipRate) < kMixUpFalseAlarm / kMixUpPairs)
+            confusions.push_back(confusion);
+        if (contrasted && LowerBound(count, all, kContrastConfidenceZ) > kSlipRate)
+            contrasted->push_back(confusion);
     }
 
     times.clear();

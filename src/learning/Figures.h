@@ -33,16 +33,24 @@ struct Attempt {
 // How far above target.medianMs a mastered value's median must be, as a share of it, before it
 // counts as clear evidence that the value is no longer mastered.
 constexpr double kLeaveSlowerBy = 0.15;
-// One-sided confidences, as normal quantiles: a confusion is listed when its rate is over
-// kSlipRate at 95%; a mastered value loses its mastery when its accuracy is under the target's at
-// 99%.
-constexpr double kConfidenceZ = 1.645;
+// One-sided confidences, as normal quantiles: a pair is contrasted in practice when its rate is
+// over kSlipRate at 95%; a mastered value loses its mastery when its accuracy is under the
+// target's at 99%.
+constexpr double kContrastConfidenceZ = 1.645;
 constexpr double kLeaveConfidenceZ = 2.326;
+// A confusion is listed only when slips alone would type its digit that often less than this
+// share of the time over every pair the list is drawn from (each value read as each other one):
+// with so many pairs tested at once, a one-bit slip seen three times in 50 is no evidence.
+constexpr double kMixUpFalseAlarm = 0.05;
+constexpr int kMixUpPairs = game::Value::kCount * (game::Value::kCount - 1);
 
 // Wilson's score interval for `successes` of `trials` at the one-sided confidence `z`: its lower
 // and upper bound.
-double LowerBound(int successes, int trials, double z = kConfidenceZ);
-double UpperBound(int successes, int trials, double z = kConfidenceZ);
+double LowerBound(int successes, int trials, double z);
+double UpperBound(int successes, int trials, double z);
+
+// The chance of at least `count` of `trials` independent events that each happen at `rate`.
+double ChanceOfAtLeast(int count, int trials, double rate);
 
 // Whether a value's mastery, judged attempt by attempt over `oldestFirst`, holds at the end.
 // A value becomes mastered when its last target.attempts attempts meet the target (their
@@ -57,11 +65,15 @@ bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& 
 // The figures of one value from its latest hits and its latest misses (each latest first, at most
 // kConfusionAttempts of each): the recent ones, mastery against `target` and the trend. The
 // all-time counts are left at zero. Adds the value's confusions above the slip level to
-// `confusions`: a digit typed for it at least kMinConfusionMisses times whose rate's lower
-// bound is over kSlipRate.
+// `confusions`: a digit typed for it at least kMinConfusionMisses times among its recent
+// attempts, more often than slips at kSlipRate would type it with a chance of
+// kMixUpFalseAlarm / kMixUpPairs. Adds the pairs to contrast in practice to `contrasted`, when
+// given: a digit typed for it at least kMinConfusionMisses times whose rate's lower bound at
+// kContrastConfidenceZ is over kSlipRate.
 ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
                        const std::vector<Attempt>& misses, const MasteryTarget& target,
-                       std::vector<Confusion>& confusions);
+                       std::vector<Confusion>& confusions,
+                       std::vector<Confusion>* contrasted = nullptr);
 
 // A value's attempts by day, oldest day first, for its reviews.
 std::vector<ValueDay> DaysOf(const std::vector<Attempt>& hits, const std::vector<Attempt>& misses);

@@ -46,9 +46,9 @@ game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target,
     }
     game::Drill drill(weights);
     drill.SetPace(PracticePace(summary, drill));
-    // The confusions come highest rate first: each value takes its first.
+    // The pairs come highest rate first: each value takes its first.
     std::array<bool, game::Value::kCount> partnered{};
-    for (const Confusion& confusion : summary.confusions) {
+    for (const Confusion& confusion : summary.contrasted) {
         const auto v = static_cast<std::size_t>(confusion.intended.Number());
         if (!std::exchange(partnered[v], true))
             drill.SetPartner(confusion.intended, confusion.typed);

@@ -31,8 +31,8 @@ std::int32_t PracticePace(const Summary& summary, const game::Drill& drill);
 
 // The drill of a practice game from what the statistics say: each value weighs the floor weight
 // times one plus the gain times its weakness (see Weakness), a mastered value `due` for review at
-// least kPracticeReviewWeight; its partner is the value it is most often read as, when that is
-// listed among the confusions, and every listed confusion's two values are kept apart on the
+// least kPracticeReviewWeight; its partner is the value it is most often read as, when that pair
+// is among the contrasted ones, and every contrasted pair's two values are kept apart on the
 // board.
 game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target = {},
                           const ReviewDue& due = {});

@@ -300,12 +300,14 @@ bool Store::LoadFigures(Summary& summary, const MasteryTarget& target) {
             return false;
         const auto v = static_cast<std::size_t>(value);
         ValueFigures& figures = summary.values[v];
-        figures = FiguresOf(game::ValueAt(value), hits, misses, target, summary.confusions);
+        figures = FiguresOf(game::ValueAt(value), hits, misses, target, summary.confusions,
+                            &summary.contrasted);
         figures.allHits = counts[v].first;
         figures.allMisses = counts[v].second;
         valueDays[v] = DaysOf(hits, misses);
     }
     RankConfusions(summary.confusions);
+    RankConfusions(summary.contrasted);
     summary.dueToday = DueForReview(valueDays, today, target);
     summary.allMastered =
         !summary.days.empty() && AllMastered(summary.values, summary.days.back().day);

@@ -150,8 +150,12 @@ struct Days {
 struct Summary {
     std::array<ValueFigures, game::Value::kCount> values{};  // by value
     std::vector<Confusion> confusions;                       // highest rate first
-    std::vector<GamePoint> recentGames;                      // oldest first
-    std::vector<DayPoint> days;                              // oldest first
+    // The pairs practice contrasts, highest rate first: each one read more often than slips would
+    // when judged alone. A needless contrast costs practice little, so a pair needs less evidence
+    // here than to be listed among the confusions.
+    std::vector<Confusion> contrasted;
+    std::vector<GamePoint> recentGames;  // oldest first
+    std::vector<DayPoint> days;          // oldest first
     Days calendar;
     Totals totals;
     // The value to practise next: the furthest from mastery; none when all are mastered or

@@ -90,31 +90,44 @@ std::vector<Attempt> LatestFirst(std::vector<Attempt> attempts) {
     return {attempts.rbegin(), attempts.rend()};
 }
 
+// A pair is listed only when slips over every pair the list is drawn from would not explain it;
+// practice contrasts a pair on less evidence, judged alone.
 TEST(Figures, ConfusionsAreListedAboveTheSlipLevelFromRecentEvidence) {
     struct Case {
         const char* name;
         std::string script;  // oldest first
         std::vector<Confusion> listed;
+        std::vector<Confusion> contrasted;
     };
     const std::vector<Case> cases{
-        {"two in the last 50 may be slips", Times(2, Times(24, "h") + "m"), {}},
-        {"three in the last 50 are more than slips",
-         Times(47, "h") + "mmm",
-         {{V(13), V(11), 3, 50}}},
-        {"those of long ago are no evidence now", Times(30, "m") + Times(50, "h"), {}},
+        {"two in the last 50 may be slips", Times(2, Times(24, "h") + "m"), {}, {}},
+        // Slips of 1% among every pair the list could show bring three or four in 50 somewhere.
+        {"three in the last 50 may be slips", Times(47, "h") + "mmm", {}, {{V(13), V(11), 3, 50}}},
+        {"four in the last 50 may be slips", Times(46, "h") + "mmmm", {}, {{V(13), V(11), 4, 50}}},
+        {"five in the last 50 are more than slips",
+         Times(45, "h") + "mmmmm",
+         {{V(13), V(11), 5, 50}},
+         {{V(13), V(11), 5, 50}}},
+        {"four in the last 20 are more than slips",
+         Times(16, "h") + "mmmm",
+         {{V(13), V(11), 4, 20}},
+         {{V(13), V(11), 4, 20}}},
+        {"those of long ago are no evidence now", Times(30, "m") + Times(50, "h"), {}, {}},
         {"counted over the latest 50",
          Times(30, "m") + Times(40, "h") + Times(10, "m"),
+         {{V(13), V(11), 10, 50}},
          {{V(13), V(11), 10, 50}}},
-        {"among few attempts", "hmhmhm", {{V(13), V(11), 3, 6}}},
+        {"among few attempts", "hmhmhm", {{V(13), V(11), 3, 6}}, {{V(13), V(11), 3, 6}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Attempt> hits, misses;
         for (const Attempt& attempt : LatestFirst(Script(c.script)))
             (attempt.hit ? hits : misses).push_back(attempt);
-        std::vector<Confusion> confusions;
-        FiguresOf(V(13), hits, misses, {}, confusions);
+        std::vector<Confusion> confusions, contrasted;
+        FiguresOf(V(13), hits, misses, {}, confusions, &contrasted);
         EXPECT_EQ(confusions, c.listed);
+        EXPECT_EQ(contrasted, c.contrasted);
     }
 }
 

@@ -48,7 +48,7 @@ TEST(PracticePlan, EveryValueShortOfTheTargetWeighsSeveralTimesAMasteredOne) {
 TEST(PracticePlan, PartnerIsTheValueMostOftenReadInstead) {
     Summary summary;
     // Highest rate first, as the store lists them.
-    summary.confusions = {{V(13), V(11), 9, 30}, {V(6), V(9), 5, 40}, {V(13), V(9), 4, 30}};
+    summary.contrasted = {{V(13), V(11), 9, 30}, {V(6), V(9), 5, 40}, {V(13), V(9), 4, 30}};
     const game::Drill drill = PracticeDrill(summary);
     EXPECT_EQ(drill.PartnerOf(V(13)), V(11));
     EXPECT_EQ(drill.PartnerOf(V(6)), V(9));

@@ -160,12 +160,11 @@ TEST_F(ScriptedPlayerTest, ConfusionsAccuracyAndASteadyLineAreWhatThePlayerDid) 
     ASSERT_EQ(summary.totals.games, kGames);
     ASSERT_GE(summary.totals.answers, 1500);
 
-    // Exactly the two slips made, the more frequent first, and no pair never made.
-    ASSERT_EQ(summary.confusions.size(), 2u);
+    // The frequent slip, and no pair never made: 0110 read as 9 a tenth of the time came too
+    // few times among its latest attempts to stand out from slips among so many pairs.
+    ASSERT_EQ(summary.confusions.size(), 1u);
     EXPECT_EQ(summary.confusions[0].intended, V(13));
     EXPECT_EQ(summary.confusions[0].typed, V(11));
-    EXPECT_EQ(summary.confusions[1].intended, V(6));
-    EXPECT_EQ(summary.confusions[1].typed, V(9));
     for (const Confusion& confusion : summary.confusions)
         EXPECT_TRUE(
             player.truth.slips.contains({confusion.intended.Number(), confusion.typed.Number()}));

@@ -137,10 +137,10 @@ TEST_F(StoreTest, ConfusionsAreListedWithEnoughEvidenceAndTheirRate) {
          times(4, {game::Answer::NotAHexDigit(), {V(13)}, V(13)}),
          {}},
         {"rates are of the value's attempts, the highest first",
-         concat(hits(7, 13), hits(27, 4)),
+         concat(hits(7, 13), hits(4, 4)),
          join(join(times(3, {Typed(11), {V(13)}, V(13)}), times(3, {Typed(2), {V(4)}, V(4)})),
               times(4, {Typed(9), {V(4)}, V(4)})),
-         {{V(13), V(11), 3, 10}, {V(4), V(9), 4, 34}, {V(4), V(2), 3, 34}}},
+         {{V(4), V(9), 4, 11}, {V(13), V(11), 3, 10}, {V(4), V(2), 3, 11}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -341,13 +341,13 @@ TEST(StatisticsStanding, SaysWhatIsMasteredWhatIsDueAndWhatPracticeBringsMost) {
     summary.allMastered = true;
     summary.dueToday[6] = true;
     EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
-              "All 16 values mastered.\nDue for review today: 0110");
+              "All 16 values mastered.\nDue for review today: 0110\nPractice brings most: 0110");
     summary.allMastered = false;
     summary.values[11] = {900, 30, 30, 29, Mastery::Learning};
     summary.values[13] = {1300, 20, 30, 20, Mastery::Weak};
     EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
               "Mastered: 14 of 16; still to master: 1011, 1101\nDue for review today: "
-              "0110\nPractice brings most: 1101, 1011");
+              "0110\nPractice brings most: 1101, 1011, 0110");
 }
 
 }  // namespace
