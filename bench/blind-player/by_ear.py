@@ -27,6 +27,7 @@ import collections
 import ctypes
 import ctypes.util
 import json
+import math
 import os
 import re
 import shutil
@@ -67,6 +68,7 @@ KINDS = {
     ],
 }
 REPORTED = ["arrival", "hit", "miss", "level", "column 8", "game over"]
+MATCH_SECONDS = 3.0
 
 
 def now():
@@ -455,6 +457,9 @@ def play_blind(session, seconds, read_ms, stats_tour, sighted=False):
     speech.poll()
     session.trace.poll()
     tour = statistics_tour(session, speech) if stats_tour else []
+    # What the game raised, with when it was read from its trace, for reading again afterwards.
+    with open(session.path("raised.tsv"), "w") as f:
+        f.writelines(f"{t:.3f}\t{text}\n" for t, text in session.trace.raised)
     return {"start": start, "over_at": over_at, "speech": speech, "keys": player.keys,
             "tour": tour}
 
@@ -499,7 +504,8 @@ def score_until(language, raised, until):
 
 def spoken_share(language, raised, utterances, since):
     """Per kind: raised by the game, begun by Orca, spoken whole; each raised text matched to the
-    first unused spoken one of the same text that began after it."""
+    first unused spoken one of the same text that began after it, within MATCH_SECONDS (Orca
+    speaks a text as it comes, cutting short the one before, and never later)."""
     rows = {k: [0, 0, 0] for k in REPORTED}
     delays = collections.defaultdict(list)
     spoken = []
@@ -513,8 +519,8 @@ def spoken_share(language, raised, utterances, since):
             if kind not in rows:
                 continue
             rows[kind][0] += 1
-            match = next((s for s in spoken if not s[3] and s[2] == part and s[0] >= t - 0.05),
-                         None)
+            match = next((s for s in spoken if not s[3] and s[2] == part
+                          and t - 0.05 <= s[0] <= t + MATCH_SECONDS), None)
             if match:
                 match[3] = True
                 rows[kind][1] += 1
@@ -678,7 +684,6 @@ class SinkRecorder:
             mono = [left[k] + right[k] for k in range(begin, min(end, begin + self.RATE // 50))]
             crossings = sum(1 for k in range(1, len(mono)) if (mono[k - 1] < 0) != (mono[k] < 0))
             hertz = crossings / 2 / (len(mono) / self.RATE) if mono else 0
-            import math
             found.append({"t": self.offset + begin / self.RATE,
                           "ms": (end - begin) * 1000 / self.RATE,
                           "left": 20 * math.log10(lpk / 32768), "right": 20 * math.log10(rpk / 32768),
