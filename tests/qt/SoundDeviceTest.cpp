@@ -25,6 +25,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 bool OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::string folders = path != nullptr ? path : "/usr/bin:/bin";
@@ -76,6 +84,9 @@ int Peak(const std::string& bytes) {
 TEST(SoundDevice, AToneReachesTheAudioServer) {
     if (!OnPath("pulseaudio") || !OnPath("parec"))
         GTEST_SKIP() << "needs PulseAudio (pulseaudio and parec)";
+    if (kSanitized)
+        GTEST_SKIP()
+            << "not under the leak checker: the audio libraries keep their own allocations";
     const PrivateFolder folder;
     const std::string dir = folder.Path().string();
     const std::string socket = dir + "/native";
