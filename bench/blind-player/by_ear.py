@@ -38,6 +38,7 @@ import sys
 import tempfile
 import threading
 import time
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FROZEN_AT = "2030-01-02 03:04:05"
@@ -68,7 +69,6 @@ KINDS = {
     ],
 }
 REPORTED = ["arrival", "hit", "miss", "level", "column 8", "game over"]
-MATCH_SECONDS = 3.0
 
 
 def now():
@@ -503,30 +503,37 @@ def score_until(language, raised, until):
 
 
 def spoken_share(language, raised, utterances, since):
-    """Per kind: raised by the game, begun by Orca, spoken whole; each raised text matched to the
-    first unused spoken one of the same text that began after it, within MATCH_SECONDS (Orca
-    speaks a text as it comes, cutting short the one before, and never later)."""
+    """Per kind: raised by the game, begun by Orca, heard whole, and the delays from raised to
+    heard. Orca speaks the texts it is given in turn and drops those waiting when a key stops
+    its speech, so what it spoke of the game's texts is, in order, a part of what the game
+    raised: each spoken text is matched to the next raised one of the same text, those passed
+    over being lost."""
     rows = {k: [0, 0, 0] for k in REPORTED}
     delays = collections.defaultdict(list)
-    spoken = []
-    for u in utterances:
-        if u["begin"] >= since:
-            for part in parts_of(u["text"]):
-                spoken.append([u["begin"], u["heard"], part, False])
+    pending = []  # [time, kind, text] in the order raised
     for t, text in raised:
         for part in parts_of(text):
             kind = kind_of(language, part)
-            if kind not in rows:
+            if kind in rows:
+                rows[kind][0] += 1
+                pending.append((t, kind, part))
+    at = 0
+    for u in sorted(utterances, key=lambda u: u["begin"]):
+        if u["begin"] < since:
+            continue
+        for part in parts_of(u["text"]):
+            if kind_of(language, part) not in rows:
                 continue
-            rows[kind][0] += 1
-            match = next((s for s in spoken if not s[3] and s[2] == part
-                          and t - 0.05 <= s[0] <= t + MATCH_SECONDS), None)
-            if match:
-                match[3] = True
-                rows[kind][1] += 1
-                if match[1] is not None:
-                    rows[kind][2] += 1
-                    delays[kind].append(match[1] - t)
+            match = next((i for i in range(at, len(pending)) if pending[i][2] == part
+                          and pending[i][0] <= u["begin"] + 0.3), None)
+            if match is None:
+                continue
+            at = match + 1
+            t, kind, _ = pending[match]
+            rows[kind][1] += 1
+            if u["heard"] is not None:
+                rows[kind][2] += 1
+                delays[kind].append(u["heard"] - t)
     return rows, delays
 
 
@@ -756,6 +763,35 @@ def report_sound(events, sounds):
     return delays
 
 
+def reread(base, seconds, read_ms, build, wpm, excerpt):
+    """The figures again from the folders a run kept (--keep): what the game raised and what
+    Orca spoke. The start is taken as 1.5 s (the first tick) before the first text raised."""
+    for name in sorted(os.listdir(base)):
+        folder = os.path.join(base, name)
+        if not os.path.exists(os.path.join(folder, "raised.tsv")):
+            continue
+        who, language, _, echo = name.split("-")
+        session = types.SimpleNamespace(language=language, sound=True, wpm=wpm,
+                                        trace=types.SimpleNamespace(raised=[], sent=[]))
+        with open(os.path.join(folder, "raised.tsv")) as f:
+            for line in f:
+                t, _, text = line.rstrip("\n").partition("\t")
+                session.trace.raised.append((float(t), text))
+        session.trace.sent = session.trace.raised
+        speech = SpeechLog(os.path.join(folder, "speech.log"))
+        speech.poll()
+        start = session.trace.raised[0][0] - 1.5
+        over = next((t for t, text in session.trace.raised
+                     if any(kind_of(language, p) == "game over" for p in parts_of(text))), None)
+        answers = sum(1 for _, text in session.trace.raised if kind_of(language, text) in
+                      ("hit", "miss"))
+        result = {"start": start, "over_at": over, "speech": speech, "keys": answers, "tour": []}
+        print(f"\n== {who.capitalize()} player in the window, {language}, Orca's key echo {echo}"
+              " (read again)")
+        report_blind(session, result, seconds, read_ms, build)
+        print_speech_excerpt(session, result, excerpt)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -775,8 +811,13 @@ def main():
     parser.add_argument("--wpm", type=int, default=175,
                         help="the speech rate in words a minute at Orca's default rate")
     parser.add_argument("--keep", help="keep the session folders here")
+    parser.add_argument("--reread", metavar="DIR",
+                        help="print the figures again from the folders kept in DIR")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    if args.reread:
+        reread(args.reread, args.seconds, args.read_ms, build, args.wpm, args.excerpt)
+        return
     base = args.keep or tempfile.mkdtemp(prefix="nibblox-by-ear-")
     os.makedirs(base, exist_ok=True)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
