@@ -380,9 +380,10 @@ def faketime_library():
 class BlindPlayer:
     """Answers the oldest value it heard whole, READ_MS after hearing it or after its last key."""
 
-    def __init__(self, session, read_ms):
+    def __init__(self, session, read_ms, slip=0):
         self.session = session
         self.read = read_ms / 1000
+        self.slip = slip  # every slip-th key a neighbouring value, then the value read again
         self.heard = collections.deque()  # [value, time heard]
         self.typed = collections.deque()  # values typed whose result is not heard yet
         self.level = 1
@@ -413,21 +414,25 @@ class BlindPlayer:
         value, heard_at = self.heard[0]
         if t < max(heard_at, self.last_key) + self.read:
             return
-        self.heard.popleft()
-        self.session.key(format(value, "X").lower())
-        self.last_key = now()
         self.keys += 1
-        self.typed.append(value)
+        if self.slip and self.keys % self.slip == 0:
+            typed = value ^ 1
+        else:
+            typed = value
+            self.heard.popleft()
+        self.session.key(format(typed, "X").lower())
+        self.last_key = now()
+        self.typed.append(typed)
         if len(self.typed) > 8:
             self.typed.popleft()
 
 
-def play_blind(session, seconds, read_ms, stats_tour, sighted=False):
+def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0):
     session.start_game(sound=session.sound)
     time.sleep(3)  # Orca reads the window
     speech = SpeechLog(session.speech_log)
     speech.poll()
-    player = BlindPlayer(session, read_ms)
+    player = BlindPlayer(session, read_ms, slip)
     start = now()
     session.key("ctrl+n")
     over_at = None
@@ -808,6 +813,8 @@ def main():
                         help="sighted: a player in the same window who sees each value as the "
                         "game raises it; Orca speaks on, so that what it says at every level is "
                         "counted")
+    parser.add_argument("--slip", type=int, default=0, metavar="N",
+                        help="every Nth key a neighbouring value (a miss), then the right one")
     parser.add_argument("--wpm", type=int, default=175,
                         help="the speech rate in words a minute at Orca's default rate")
     parser.add_argument("--keep", help="keep the session folders here")
@@ -834,7 +841,7 @@ def main():
                 try:
                     session.start(screen_reader=True, key_echo=echo)
                     result = play_blind(session, args.seconds, args.read_ms, stats_tour=i == 0,
-                                        sighted=sighted)
+                                        sighted=sighted, slip=args.slip)
                 finally:
                     session.stop()
                 print(f"\n== {who.capitalize()} player in the window, {language}, Orca's key echo "
