@@ -24,6 +24,11 @@ NIBBLOX_TEST_PACKAGES=("${NIBBLOX_BUILD_PACKAGES[@]}" desktop-file-utils appstre
     dpkg-dev file lintian xvfb xdotool libx11-dev faketime)
 # Screenshots and benchmarks run the game on a virtual X server and drive it.
 NIBBLOX_SCREEN_PACKAGES=(xvfb xdotool imagemagick x11-utils libx11-dev)
+# The game played by ear (bench/blind-player): the Orca screen reader with speech-dispatcher
+# and espeak-ng, a private D-Bus session with the accessibility bus, PulseAudio with its tools
+# (a null sink whose monitor is recorded), a window manager, and libfaketime for the seed.
+NIBBLOX_EAR_PACKAGES=(orca speech-dispatcher espeak-ng at-spi2-core dbus pulseaudio
+    pulseaudio-utils xvfb xdotool openbox faketime)
 # The fuzzing build: clang with its libFuzzer and sanitizer runtimes.
 NIBBLOX_FUZZ_PACKAGES=(clang libclang-rt-dev)
 

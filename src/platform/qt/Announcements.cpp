@@ -2,11 +2,16 @@
 #include "Announcements.h"
 
 #include <QAccessibleObject>
+#include <QLoggingCategory>
 #include <QTimer>
 
 namespace nbx::qt {
 
 namespace {
+
+// Every text announced and every announcement sent, for measuring what a screen reader makes of
+// them; silent unless QT_LOGGING_RULES="nibblox.announcements.debug=true".
+Q_LOGGING_CATEGORY(lcAnnouncements, "nibblox.announcements", QtWarningMsg)
 
 // A note as a screen reader finds it: named by its announcement, a child of the host that the
 // host does not list (it is no control to walk to).
@@ -60,6 +65,7 @@ AnnouncementChannel::AnnouncementChannel(QWidget& host, QObject* owner)
 void AnnouncementChannel::Announce(const QString& text) {
     if (host_ == nullptr || text.isEmpty())
         return;
+    qCDebug(lcAnnouncements).noquote() << "raised:" << text;
     if (pending_.isEmpty())
         QTimer::singleShot(0, this, &AnnouncementChannel::Flush);
     pending_ << text;
@@ -72,6 +78,7 @@ void AnnouncementChannel::Flush() {
     AnnouncementNote* note = notes_[static_cast<std::size_t>(latest_)];
     note->text = pending_.join(QStringLiteral(". "));
     pending_.clear();
+    qCDebug(lcAnnouncements).noquote() << "sent:" << note->text;
     // Readers speak a notification as it is shown; the name comes first so that it is what
     // they read then.
     for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectShow}) {

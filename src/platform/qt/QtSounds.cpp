@@ -18,7 +18,10 @@ constexpr double kVolume = 0.35;
 constexpr int kFadeFrames = kSampleRate * 4 / 1000;
 constexpr int kGapFrames = kSampleRate * 30 / 1000;
 // How much the device holds before it is heard: short, so that a sound follows its key closely.
-constexpr int kBufferFrames = kSampleRate * 20 / 1000;
+// Qt's PulseAudio output writes blocks of 20 ms, and only when a whole block fits, and the server
+// starts playing once the buffer is nearly full and grants about three quarters of the length
+// asked: with room for fewer than two blocks, nothing is heard at all.
+constexpr int kBufferFrames = kSampleRate * 60 / 1000;
 
 QAudioFormat ToneFormat() {
     QAudioFormat format;
