@@ -31,10 +31,8 @@ grep -qx "StartupWMClass=nibblox" "$entry" || fail "the desktop entry's window c
 
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" \
     >"$scratch/appstream" 2>&1 || fail "appstreamcli validate: $(cat "$scratch/appstream")"
-# Nothing at any level, but that Debian 12's AppStream (0.16) does not know <developer id>, which
-# AppStream 1.0 and Flathub ask for. It knows <developer_name>, which the file keeps for it.
-grep -E '^[EWIP]:' "$scratch/appstream" | grep -Ev '^I: [^ ]+ unknown-tag developer$' &&
-    fail "appstreamcli says: $(cat "$scratch/appstream")"
+# Nothing at any level.
+grep -E '^[EWIP]:' "$scratch/appstream" && fail "appstreamcli says: $(cat "$scratch/appstream")"
 summary=$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$root/share/metainfo/$id.metainfo.xml")
 [ "${#summary}" -le 35 ] || fail "the AppStream summary is ${#summary} characters: $summary"
 # Every edition: the original's Japanese and each translated help's language but English.
