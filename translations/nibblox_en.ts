@@ -554,7 +554,7 @@ Accuracy: %4 %</source>
         <translation>Games: %1
 Hours played: %2
 Answers: %3
-Accuracy: %4 %</translation>
+Accuracy: %4%</translation>
     </message>
     <message>
         <source>A damaged statistics file was moved aside as %1.</source>

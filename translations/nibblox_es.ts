@@ -520,7 +520,7 @@ hexadecimal digits before the columns fill up.</source>
     </message>
     <message>
         <source>%</source>
-        <translation>%</translation>
+        <translation>&#xa0;%</translation>
     </message>
     <message>
         <source>and an accuracy of at least</source>
@@ -554,7 +554,7 @@ Accuracy: %4 %</source>
         <translation>Partidas: %1
 Horas jugadas: %2
 Respuestas: %3
-Precisión: %4 %</translation>
+Precisión: %4&#xa0;%</translation>
     </message>
     <message>
         <source>A damaged statistics file was moved aside as %1.</source>
@@ -562,7 +562,7 @@ Precisión: %4 %</translation>
     </message>
     <message>
         <source>%1 read as %2: %3% of %4</source>
-        <translation>%1 leído como %2: %3% de %4</translation>
+        <translation>%1 leído como %2: %3&#xa0;% de %4</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -570,11 +570,11 @@ Precisión: %4 %</translation>
     </message>
     <message>
         <source>%1% read as %2</source>
-        <translation>%1% leído como %2</translation>
+        <translation>%1&#xa0;% leído como %2</translation>
     </message>
     <message>
         <source>%1% right</source>
-        <translation>%1% de aciertos</translation>
+        <translation>%1&#xa0;% de aciertos</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -688,7 +688,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Today: %1, %2, %3% right, %4</source>
-        <translation>Hoy: %1, %2, %3 % de aciertos, %4</translation>
+        <translation>Hoy: %1, %2, %3&#xa0;% de aciertos, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n game(s)</source>
@@ -757,7 +757,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>not enough data</source>

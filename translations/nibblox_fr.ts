@@ -521,7 +521,7 @@ de 4 bits comme chiffres hexadécimaux avant que les colonnes se remplissent.</t
     </message>
     <message>
         <source>%</source>
-        <translation>%</translation>
+        <translation>&#xa0;%</translation>
     </message>
     <message>
         <source>and an accuracy of at least</source>

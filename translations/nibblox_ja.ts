@@ -551,7 +551,7 @@ Accuracy: %4 %</source>
         <translation>ゲーム数: %1
 プレイ時間 (時間): %2
 解答数: %3
-正答率: %4 %</translation>
+正答率: %4%</translation>
     </message>
     <message>
         <source>A damaged statistics file was moved aside as %1.</source>

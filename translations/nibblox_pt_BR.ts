@@ -554,7 +554,7 @@ Accuracy: %4 %</source>
         <translation>Partidas: %1
 Horas jogadas: %2
 Respostas: %3
-Precisão: %4 %</translation>
+Precisão: %4%</translation>
     </message>
     <message>
         <source>A damaged statistics file was moved aside as %1.</source>

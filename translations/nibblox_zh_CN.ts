@@ -550,7 +550,7 @@ Accuracy: %4 %</source>
         <translation>游戏局数：%1
 游戏时长（小时）：%2
 作答次数：%3
-正确率：%4 %</translation>
+正确率：%4%</translation>
     </message>
     <message>
         <source>A damaged statistics file was moved aside as %1.</source>

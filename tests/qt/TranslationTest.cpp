@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <memory>
+#include <optional>
 
 #include "Catalogues.h"
 #include "WindowFixture.h"
@@ -397,16 +398,21 @@ TEST_P(EditionWindow, EveryMenuOfTheBarHasItsOwnAccessKey) {
     EXPECT_GE(menus, 3);
 }
 
-// The statistics write a decimal number with the desktop's decimal point, in the totals and in
-// Today alike.
+// The statistics write a decimal number with the desktop's decimal point, and a percentage with
+// or without a space before the sign as the edition writes it, in the totals and in Today alike.
 TEST_P(EditionWindow, NumbersTakeTheDesktopsDecimalPoint) {
-    static const QRegularExpression kPercent(QStringLiteral("\\d([.,])\\d[ \\x{00A0}\\x{202F}]?%"));
+    static const QRegularExpression kPercent(
+        QStringLiteral("\\d([.,])\\d([ \\x{00A0}\\x{202F}]?)%"));
     const QChar point = Desktop().decimalPoint().front();
     int numbers = 0;
+    std::optional<bool> spaced;
     for (const QString& text : StatisticsTexts()) {
         for (const auto& number : kPercent.globalMatch(text)) {
             ++numbers;
             EXPECT_EQ(number.captured(1), point) << text.toStdString();
+            const bool space = !number.captured(2).isEmpty();
+            EXPECT_EQ(space, spaced.value_or(space)) << text.toStdString();
+            spaced = space;
         }
     }
     EXPECT_GE(numbers, 2);
