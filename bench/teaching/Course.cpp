@@ -93,7 +93,7 @@ class Course : private nbx::Reader {
         // As the game draws it: from the statistics, with the values they find due for review.
         learning::Summary summary;
         store_.Load(summary, plan_.target);
-        return learning::PracticeDrill(summary, plan_.target, summary.dueToday);
+        return learning::PracticeDrill(summary, plan_.target);
     }
 
     long long ReadMs(int value) override { return std::llround(learner_.ReadMs(value)); }

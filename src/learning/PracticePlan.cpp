@@ -34,14 +34,13 @@ std::int32_t PracticePace(const Summary& summary, const game::Drill& drill) {
     return static_cast<std::int32_t>(std::lround(slow));
 }
 
-game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target,
-                          const ReviewDue& due) {
+game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target) {
     game::Drill::Weights weights{};
     for (std::size_t v = 0; v < weights.size(); ++v) {
         const double weakness = std::min(Weakness(summary.values[v], target), kPracticeWeaknessCap);
         weights[v] = static_cast<std::uint32_t>(
             std::lround(kPracticeFloorWeight * (1 + kPracticeWeaknessGain * weakness)));
-        if (due[v])
+        if (summary.dueToday[v])
             weights[v] = std::max(weights[v], kPracticeReviewWeight);
     }
     game::Drill drill(weights);

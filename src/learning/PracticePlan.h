@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Review.h"
 #include "Summary.h"
 #include "game/Drill.h"
 
@@ -30,11 +29,10 @@ constexpr double kReadingSpread = 0.3;
 std::int32_t PracticePace(const Summary& summary, const game::Drill& drill);
 
 // The drill of a practice game from what the statistics say: each value weighs the floor weight
-// times one plus the gain times its weakness (see Weakness), a mastered value `due` for review at
-// least kPracticeReviewWeight; its partner is the value it is most often read as, when that pair
-// is among the contrasted ones, and every contrasted pair's two values are kept apart on the
-// board.
-game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target = {},
-                          const ReviewDue& due = {});
+// times one plus the gain times its weakness (see Weakness), a mastered value due for review
+// today (summary.dueToday) at least kPracticeReviewWeight; its partner is the value it is most
+// often read as, when that pair is among the contrasted ones, and every contrasted pair's two
+// values are kept apart on the board.
+game::Drill PracticeDrill(const Summary& summary, const MasteryTarget& target = {});
 
 }  // namespace learning

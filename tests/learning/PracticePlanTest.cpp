@@ -103,9 +103,8 @@ TEST(PracticePlan, ReviewBringsBackAMasteredValueButLearningComesFirst) {
     Summary summary;
     summary.values.fill({600, 30, 30, 30, Mastery::Mastered});
     summary.values[4] = {880, 30, 30, 30, Mastery::Learning};
-    ReviewDue due{};
-    due[9] = true;
-    const game::Drill drill = PracticeDrill(summary, {}, due);
+    summary.dueToday[9] = true;
+    const game::Drill drill = PracticeDrill(summary);
     EXPECT_GT(drill.WeightOf(V(9)), drill.WeightOf(V(2)));
     EXPECT_LT(drill.WeightOf(V(9)), drill.WeightOf(V(4)));
 }

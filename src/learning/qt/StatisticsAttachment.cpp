@@ -51,7 +51,7 @@ game::Drill StatisticsAttachment::PracticeDrill() {
     Summary summary;
     session_.GetStore().Load(summary, viewer_.Target());
     // Mastered values due for review today come back more often than the others.
-    return learning::PracticeDrill(summary, viewer_.Target(), summary.dueToday);
+    return learning::PracticeDrill(summary, viewer_.Target());
 }
 
 }  // namespace learning::qt

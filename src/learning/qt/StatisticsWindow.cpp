@@ -377,7 +377,7 @@ QString StatisticsWindow::DescribeStanding(const Summary& summary, const Mastery
         lines << tr("Due for review today: %1").arg(binaries(due));
     // The values practice weighs most, heaviest first, while any weighs more than the others:
     // drawn as a practice game draws them, with the values due for review today.
-    const game::Drill drill = PracticeDrill(summary, target, summary.dueToday);
+    const game::Drill drill = PracticeDrill(summary, target);
     std::vector<game::Value> plan;
     for (int number = 0; number < game::Value::kCount; ++number)
         plan.push_back(game::ValueAt(number));
