@@ -30,6 +30,10 @@ ENGLISH = {
     "ゲームオーバー 得点 %1": "game over, score %1",
     ("Announcements", "一時停止"): "paused",
     ("Announcements", "再開"): "playing on",
+    # English writes no space before the percent sign.
+    "Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4 %": (
+        "Games: %1\nHours played: %2\nAnswers: %3\nAccuracy: %4%"
+    ),
     "前回の終了時、画面の前に誰もいなかったため、次のお知らせを表示できませんでした:\n\n%1": (
         "When the game last closed, nobody was at the screen to read this:\n\n%1"
     ),
