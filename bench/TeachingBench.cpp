@@ -92,14 +92,16 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         std::abort();
     };
     std::printf("\n%s learners (%d each)\n", variant.name.c_str(), learners);
-    std::printf("%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %8s %8s %13s %8s %8s\n", "mode",
-                "reached", "answers", "minutes", "ans/o", "min/o", "faster", "day", "claimlag",
-                "evelag", "lag>1d", "early", "dipclaim", "eve16", "mix<1%", "confhit", "nextshort");
+    std::printf("%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %8s %8s %8s %13s %8s %8s\n",
+                "mode", "reached", "answers", "minutes", "ans/o", "min/o", "faster", "day",
+                "claimlag", "evelag", "lag>1d", "early", "dipclaim", "eve16", "eveall", "mix<1%",
+                "confhit", "nextshort");
     for (Mode mode : modes) {
         int reached = 0, faster = 0, early = 0, overADay = 0;
         std::vector<double> answers, minutes, answerRatios, minuteRatios, lags, eveningLags;
-        long long evenings = 0, eveningsAll = 0, listed = 0, under = 0, confusions = 0, asHits = 0,
-                  nexts = 0, nextShort = 0, afterClaim = 0, dipped = 0, days = 0;
+        long long evenings = 0, eveningsAll = 0, eveningsClaim = 0, listed = 0, under = 0,
+                  confusions = 0, asHits = 0, nexts = 0, nextShort = 0, afterClaim = 0, dipped = 0,
+                  days = 0;
         double played = 0;
         auto lagOf = [](double minutes) {
             return minutes >= 0 ? minutes : std::numeric_limits<double>::infinity();
@@ -124,6 +126,7 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
             }
             evenings += r.eveningsAfterMastery;
             eveningsAll += r.eveningsShowingAll;
+            eveningsClaim += r.eveningsClaimingAll;
             afterClaim += r.eveningsAfterClaim;
             dipped += r.claimsAfterDip;
             listed += r.listedMixUps;
@@ -144,12 +147,12 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         };
         std::printf(
             "%-9s %4d/%-2d %8.0f %7.1f %6.2f %6.2f %3d/%-2d %5.1f %8s %6s %3d/%-2d %3d/%-2d "
-            "%8s %13s %8s %8s %8s\n",
+            "%8s %8s %13s %8s %8s %8s\n",
             NameOf(mode), reached, learners, Median(answers), Median(minutes), Median(answerRatios),
             Median(minuteRatios), faster, learners, days > 0 ? played / days : 0.0,
             minutesText(Median(lags)).c_str(), minutesText(Median(eveningLags)).c_str(), overADay,
             reached, early, learners, Percent(dipped, afterClaim).c_str(),
-            Percent(eveningsAll, evenings).c_str(),
+            Percent(eveningsAll, evenings).c_str(), Percent(eveningsClaim, evenings).c_str(),
             (Percent(under, listed) + " of " + std::to_string(listed)).c_str(),
             Percent(asHits, confusions).c_str(), Percent(nextShort, nexts).c_str());
     }
@@ -214,7 +217,8 @@ int main(int argc, char** argv) {
         "than their own day of play, or who were never told; early: runs whose window first "
         "said all 16 are mastered while a value was truly short; dipclaim: evenings of the "
         "days after that first claim that still said so while a value had truly fallen short "
-        "again; eve16: evenings after true mastery showing all 16; mix<1%%: "
+        "again; eve16: evenings after true mastery showing all 16; eveall: those whose "
+        "window said all 16 are mastered; mix<1%%: "
         "listed mix-ups with a true rate under 1%%, of all listed on the evenings; confhit: true "
         "confusions that took a "
         "copy of the value typed; nextshort: evenings whose Next names a value truly "

@@ -159,6 +159,7 @@ class Course : private nbx::Reader {
         if (result_.mastered) {
             ++result_.eveningsAfterMastery;
             result_.eveningsShowingAll += shown == kValues;
+            result_.eveningsClaimingAll += summary.allMastered;
             if (summary.allMastered && result_.eveningClaimLagMinutes < 0)
                 result_.eveningClaimLagMinutes = result_.minutes - result_.minutesToMastery;
         }

@@ -38,8 +38,9 @@ struct CourseResult {
     int claimsAfterDip = 0;
     int daysPlayed = 0;
     int eveningsAfterMastery = 0;
-    int eveningsShowingAll = 0;  // of those
-    int listedMixUps = 0;        // mix-ups listed on the evenings, summed
+    int eveningsShowingAll = 0;   // of those
+    int eveningsClaimingAll = 0;  // of those, the ones whose window said all 16 are mastered
+    int listedMixUps = 0;         // mix-ups listed on the evenings, summed
     int listedMixUpsUnderOnePercent = 0;
     int trueConfusions = 0;         // specific confusions typed
     int confusionsTakenAsHits = 0;  // of those, ones that took a copy of what was typed
