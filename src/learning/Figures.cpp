@@ -77,11 +77,33 @@ double ChanceOfAtLeast(int count, int trials, double rate) {
     return std::max(0.0, 1.0 - fewer);
 }
 
-bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target,
-                  std::int64_t& since) {
+namespace {
+
+// The timed hits since a value's mastery was reached, as evidence that it is read within the
+// time target.
+struct Evidence {
+    int timed = 0;
+    int withinTime = 0;
+
+    void Add(const Attempt& attempt, const MasteryTarget& target) {
+        if (attempt.hit && attempt.readingMs >= 0) {
+            ++timed;
+            withinTime += attempt.readingMs <= target.medianMs;
+        }
+    }
+    // The median within the time target beyond chance: the lower bound at kConfirmConfidenceZ of
+    // the share of timed hits within it is over one half.
+    bool BeyondChance() const { return LowerBound(withinTime, timed, kConfirmConfidenceZ) > 0.5; }
+};
+
+}  // namespace
+
+MasteryVerdict JudgeMastery(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target) {
     const auto window = static_cast<std::size_t>(std::max(target.attempts, 1));
     const int enough = std::max(target.attempts, kMinSamples);
     bool mastered = false;
+    bool confirmed = false;
+    Evidence sinceReached;
     // The first of the days that have all ended mastered, up to the latest; -1 when the last
     // day ended otherwise.
     std::int64_t runFrom = -1;
@@ -99,6 +121,9 @@ bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& 
             mastered = latest.attempts >= enough && median >= 0 && median <= target.medianMs &&
                        static_cast<double>(latest.hits) / latest.attempts >= target.accuracy;
             reachedFrom = begin;
+            sinceReached = {};
+            if (mastered)
+                for (auto it = at(begin); it != at(end); ++it) sinceReached.Add(*it, target);
         } else {
             // Accuracy is judged over twice as many attempts once reached (those since the ones
             // that reached it): a few misses close together are no clear evidence.
@@ -109,7 +134,9 @@ bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& 
             if (median > target.medianMs * (1 + kLeaveSlowerBy) ||
                 UpperBound(longerHits, longer, kLeaveConfidenceZ) < target.accuracy)
                 mastered = false;
+            sinceReached.Add(oldestFirst[end - 1], target);
         }
+        confirmed = mastered && (confirmed || sinceReached.BeyondChance());
         // The state at the end of each day decides whether the run of mastered days goes on.
         const std::int64_t day = oldestFirst[end - 1].day;
         if (end == oldestFirst.size() || oldestFirst[end].day != day) {
@@ -119,8 +146,7 @@ bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& 
                 runFrom = day;
         }
     }
-    since = mastered ? runFrom : -1;
-    return mastered;
+    return {mastered, confirmed, mastered ? runFrom : -1};
 }
 
 namespace {
@@ -151,10 +177,12 @@ ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
     };
     const Tally forMastery = latest(target.attempts);
     const std::vector<Attempt> oldestFirst(attempts.rbegin(), attempts.rend());
-    figures.mastery =
-        MasteryHolds(oldestFirst, target, figures.masteredSince)
-            ? Mastery::Mastered
-            : MasteryOf(forMastery.attempts, forMastery.hits, forMastery.medianMs, target);
+    const MasteryVerdict verdict = JudgeMastery(oldestFirst, target);
+    figures.mastery = verdict.mastered ? Mastery::Mastered
+                                       : MasteryOf(forMastery.attempts, forMastery.hits,
+                                                   forMastery.medianMs, target);
+    figures.masteredSince = verdict.since;
+    figures.masteryConfirmed = verdict.confirmed;
     const Tally shown = latest(kRecentAttempts);
     figures.medianMs = shown.medianMs;
     figures.samples = static_cast<std::int32_t>(times.size());
@@ -211,8 +239,8 @@ std::vector<ValueDay> DaysOf(const std::vector<Attempt>& hits, const std::vector
 bool AllMastered(const std::array<ValueFigures, game::Value::kCount>& values,
                  std::int64_t latestDay) {
     return std::ranges::all_of(values, [latestDay](const ValueFigures& figures) {
-        return figures.mastery == Mastery::Mastered && figures.masteredSince >= 0 &&
-               figures.masteredSince < latestDay;
+        return figures.mastery == Mastery::Mastered && figures.masteryConfirmed &&
+               figures.masteredSince >= 0 && figures.masteredSince < latestDay;
     });
 }
 

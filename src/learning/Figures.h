@@ -52,15 +52,32 @@ double UpperBound(int successes, int trials, double z);
 // The chance of at least `count` of `trials` independent events that each happen at `rate`.
 double ChanceOfAtLeast(int count, int trials, double rate);
 
-// Whether a value's mastery, judged attempt by attempt over `oldestFirst`, holds at the end.
-// A value becomes mastered when its last target.attempts attempts meet the target (their
-// median and their accuracy); once mastered it stays so until its attempts show clearly that it
-// fell short: an accuracy over the last 2 * target.attempts (at most those since it was
-// reached) whose upper bound at kLeaveConfidenceZ is below the target's, or a median of the last
-// target.attempts more than kLeaveSlowerBy over the target's. `since` is the first of the days, up
-// to the latest, that all ended with the value mastered (-1 when it is not mastered).
-bool MasteryHolds(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target,
-                  std::int64_t& since);
+// The one-sided confidence, as a normal quantile, at which a value's mastery is confirmed.
+constexpr double kConfirmConfidenceZ = 1.645;
+
+// A value's mastery, judged attempt by attempt.
+struct MasteryVerdict {
+    bool mastered = false;
+    // Mastered, and read within the time target beyond chance since it was reached.
+    bool confirmed = false;
+    // The first of the days, up to the latest, that all ended with the value mastered; -1 when
+    // it is not mastered.
+    std::int64_t since = -1;
+};
+
+// Judges a value's mastery attempt by attempt over `oldestFirst`. A value becomes mastered when
+// its last target.attempts attempts meet the target (their median and their accuracy); once
+// mastered it stays so until its attempts show clearly that it fell short: an accuracy over the
+// last 2 * target.attempts (at most those since it was reached) whose upper bound at
+// kLeaveConfidenceZ is below the target's, or a median of the last target.attempts more than
+// kLeaveSlowerBy over the target's.
+// Looked at after every attempt, the last few readings of a value just slower than the target
+// come under it by chance sooner or later; so mastery is confirmed only once the timed hits
+// since it was reached show their median under the time target beyond chance: the lower bound
+// at kConfirmConfidenceZ of the share of them within it is over one half. Once confirmed it
+// stays so while the value stays mastered. (Accuracy is not confirmed apart: a player at 97%
+// would take hundreds of attempts per value to show it beyond chance against 95%.)
+MasteryVerdict JudgeMastery(const std::vector<Attempt>& oldestFirst, const MasteryTarget& target);
 
 // The figures of one value from its latest hits and its latest misses (each latest first, at most
 // kConfusionAttempts of each): the recent ones, mastery against `target` and the trend. The
@@ -78,7 +95,8 @@ ValueFigures FiguresOf(game::Value value, const std::vector<Attempt>& hits,
 // A value's attempts by day, oldest day first, for its reviews.
 std::vector<ValueDay> DaysOf(const std::vector<Attempt>& hits, const std::vector<Attempt>& misses);
 
-// Every value mastered, and since a day before `latestDay` (the latest day played).
+// Every value mastered with its mastery confirmed, and mastered since a day before `latestDay`
+// (the latest day played).
 bool AllMastered(const std::array<ValueFigures, game::Value::kCount>& values,
                  std::int64_t latestDay);
 

@@ -20,7 +20,7 @@ Mastery MasteryOf(int attempts, int hits, std::int32_t medianMs, const MasteryTa
 
 double Weakness(const ValueFigures& figures, const MasteryTarget& target) {
     if (figures.mastery == Mastery::Mastered)
-        return 0;
+        return figures.masteryConfirmed ? 0 : kUnconfirmedWeakness;
     double shortfall = 0;
     if (figures.medianMs > target.medianMs && target.medianMs > 0)
         shortfall += static_cast<double>(figures.medianMs - target.medianMs) / target.medianMs;

@@ -75,6 +75,8 @@ struct ValueFigures {
     // The first of the local days, up to its latest, that all ended with it mastered; -1 when it
     // is not mastered.
     std::int64_t masteredSince = -1;
+    // Mastered, and read within the time target beyond chance since it was reached.
+    bool masteryConfirmed = false;
 
     bool Enough() const { return samples >= kMinSamples; }
     // Share of the recent attempts that hit, 0 to 1; 0 without attempts.

@@ -70,19 +70,46 @@ TEST(Figures, MasteryIsReachedAtTheTargetAndLostOnlyOnClearEvidence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::int64_t since = -7;
-        EXPECT_EQ(MasteryHolds(Script(c.script), {}, since), c.mastered);
-        EXPECT_EQ(since, c.since);
+        const MasteryVerdict verdict = JudgeMastery(Script(c.script), {});
+        EXPECT_EQ(verdict.mastered, c.mastered);
+        EXPECT_EQ(verdict.since, c.since);
     }
     // 880 ms is 10% over the target: not reached, but not clear evidence either once reached.
-    std::int64_t since = -1;
-    EXPECT_FALSE(MasteryHolds(Script(Times(30, "h"), 880), {}, since));
+    EXPECT_FALSE(JudgeMastery(Script(Times(30, "h"), 880), {}).mastered);
     std::vector<Attempt> heldThenSlower = Script(Times(30, "h"));
     for (Attempt attempt : Script(Times(30, "h"), 880)) {
         attempt.id += 30;
         heldThenSlower.push_back(attempt);
     }
-    EXPECT_TRUE(MasteryHolds(heldThenSlower, {}, since));
+    EXPECT_TRUE(JudgeMastery(heldThenSlower, {}).mastered);
+}
+
+// Looked at after every attempt, the last readings of a value just slower than the target come
+// under it by chance now and then: mastery is confirmed only when the timed hits since it was
+// reached are within the time target beyond chance.
+TEST(Figures, MasteryIsConfirmedOnlyWhenItsReadingsAreWithinTheTargetBeyondChance) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool mastered;
+        bool confirmed;
+    };
+    const std::vector<Case> cases{
+        {"30 quick right answers reach and confirm it", Times(30, "h"), true, true},
+        {"half within the time reaches it but never confirms it", Times(100, "hs"), true, false},
+        {"two in three within the time confirm it", Times(30, "hhs"), true, true},
+        {"accuracy at the target needs no more proof", "m" + Times(29, "h"), true, true},
+        {"once confirmed, it holds while mastered", Times(30, "h") + Times(50, "hs"), true, true},
+        {"lost, then reached again, it needs proof again",
+         Times(30, "h") + Times(30, "s") + Times(40, "hs"), true, false},
+        {"never reached, never confirmed", Times(30, "s"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MasteryVerdict verdict = JudgeMastery(Script(c.script), {});
+        EXPECT_EQ(verdict.mastered, c.mastered);
+        EXPECT_EQ(verdict.confirmed, c.confirmed);
+    }
 }
 
 // Latest first, as the store reads them.
@@ -136,9 +163,13 @@ TEST(Figures, AllMasteredOnlyOnceItHeldOnMoreThanOneDay) {
     for (ValueFigures& figures : values) {
         figures.mastery = Mastery::Mastered;
         figures.masteredSince = 100;
+        figures.masteryConfirmed = true;
     }
     EXPECT_FALSE(AllMastered(values, 100)) << "reached today";
     EXPECT_TRUE(AllMastered(values, 101));
+    values[3].masteryConfirmed = false;
+    EXPECT_FALSE(AllMastered(values, 101)) << "one not yet confirmed";
+    values[3].masteryConfirmed = true;
     values[7].masteredSince = 101;
     EXPECT_FALSE(AllMastered(values, 101)) << "the last value reached today";
     values[7] = ValueFigures{};

@@ -12,6 +12,13 @@ namespace {
 using namespace learning;
 using namespace shorthand;
 
+// A value mastered, read in `ms`, its mastery confirmed.
+ValueFigures Confirmed(std::int32_t ms) {
+    ValueFigures figures{ms, 30, 30, 30, Mastery::Mastered};
+    figures.masteryConfirmed = true;
+    return figures;
+}
+
 // Values short of the target must come far more often than mastered ones, even those just
 // short of it, which decide when everything is mastered; and the weaker, the more often.
 TEST(PracticePlan, EveryValueShortOfTheTargetWeighsSeveralTimesAMasteredOne) {
@@ -29,7 +36,7 @@ TEST(PracticePlan, EveryValueShortOfTheTargetWeighsSeveralTimesAMasteredOne) {
         {"never played", {}},
         {"slow and mostly wrong", {4000, 10, 40, 10, Mastery::Weak}},
     };
-    const ValueFigures mastered{600, 30, 30, 30, Mastery::Mastered};
+    const ValueFigures mastered = Confirmed(600);
     std::uint32_t previous = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +77,7 @@ TEST(PracticePlan, PartnerIsTheValueMostOftenReadInstead) {
 // The pace a practice game starts at: within it the player reads most of what the drill draws,
 // but not everything, from the recent reading times, weighted as the drill draws the values.
 TEST(PracticePlan, PaceIsWithinReachOfMostReadingsOfTheValuesDrawn) {
-    const ValueFigures quick{600, 30, 30, 30, Mastery::Mastered};
+    const ValueFigures quick = Confirmed(600);
     const ValueFigures slow{1400, 30, 30, 30, Mastery::Weak};
     struct Case {
         const char* name;
@@ -101,10 +108,22 @@ TEST(PracticePlan, PaceIsWithinReachOfMostReadingsOfTheValuesDrawn) {
 // outweighs a value still short of the target.
 TEST(PracticePlan, ReviewBringsBackAMasteredValueButLearningComesFirst) {
     Summary summary;
-    summary.values.fill({600, 30, 30, 30, Mastery::Mastered});
+    summary.values.fill(Confirmed(600));
     summary.values[4] = {880, 30, 30, 30, Mastery::Learning};
     summary.dueToday[9] = true;
     const game::Drill drill = PracticeDrill(summary);
     EXPECT_GT(drill.WeightOf(V(9)), drill.WeightOf(V(2)));
+    EXPECT_LT(drill.WeightOf(V(9)), drill.WeightOf(V(4)));
+}
+
+// A value mastered but not yet confirmed keeps coming, so that its attempts can show the
+// mastery beyond chance, but never before a value still short of the target.
+TEST(PracticePlan, AMasteryNotYetConfirmedComesBackAfterLearning) {
+    Summary summary;
+    summary.values.fill(Confirmed(600));
+    summary.values[4] = {880, 30, 30, 30, Mastery::Learning};
+    summary.values[9].masteryConfirmed = false;
+    const game::Drill drill = PracticeDrill(summary);
+    EXPECT_GE(drill.WeightOf(V(9)), 5 * drill.WeightOf(V(2)));
     EXPECT_LT(drill.WeightOf(V(9)), drill.WeightOf(V(4)));
 }

@@ -352,11 +352,13 @@ QString StatisticsWindow::DescribeStanding(const Summary& summary, const Mastery
         for (const game::Value value : values) names << QString::fromStdString(value.Binary());
         return names.join(QStringLiteral(", "));
     };
-    std::vector<game::Value> left, due;
+    std::vector<game::Value> left, unconfirmed, due;
     for (int number = 0; number < game::Value::kCount; ++number) {
         const auto v = static_cast<std::size_t>(number);
         if (summary.values[v].mastery != Mastery::Mastered)
             left.push_back(game::ValueAt(number));
+        else if (!summary.values[v].masteryConfirmed)
+            unconfirmed.push_back(game::ValueAt(number));
         if (summary.dueToday[v])
             due.push_back(game::ValueAt(number));
     }
@@ -364,6 +366,11 @@ QString StatisticsWindow::DescribeStanding(const Summary& summary, const Mastery
     const int mastered = game::Value::kCount - static_cast<int>(left.size());
     if (summary.allMastered)
         lines << tr("All %1 values mastered.").arg(game::Value::kCount);
+    else if (left.empty() && !unconfirmed.empty())
+        lines << tr("Mastered: %1 of %2; still to confirm: %3")
+                     .arg(mastered)
+                     .arg(game::Value::kCount)
+                     .arg(binaries(unconfirmed));
     else if (left.empty())
         lines << tr("Mastered: %1 of %2, to be confirmed on another day")
                      .arg(mastered)
