@@ -732,6 +732,10 @@ Möchtest du die Datei ersetzen?</translation>
         <source>Practice brings most: %1</source>
         <translation>Die Übung bringt am häufigsten: %1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>Beherrscht: %1 von %2; noch zu bestätigen: %3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

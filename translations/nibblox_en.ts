@@ -732,6 +732,10 @@ Do you want to replace it?</translation>
         <source>Practice brings most: %1</source>
         <translation>Practice brings most: %1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>Mastered: %1 of %2; still to confirm: %3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -732,6 +732,10 @@ Do you want to replace it?</source>
         <source>Practice brings most: %1</source>
         <translation>La práctica trae sobre todo: %1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>Dominados: %1 de %2; por confirmar: %3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -733,6 +733,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Practice brings most: %1</source>
         <translation>L’entraînement propose surtout&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>Maîtrisées&#xa0;: %1 sur %2&#xa0;; encore à confirmer&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -723,6 +723,10 @@ Do you want to replace it?</source>
         <source>Practice brings most: %1</source>
         <translation>練習で多く出る値: %1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>習得: %2 値中 %1、確認待ち: %3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

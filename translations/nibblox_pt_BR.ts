@@ -732,6 +732,10 @@ Deseja substituí-lo?</translation>
         <source>Practice brings most: %1</source>
         <translation>A prática traz mais: %1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>Dominados: %1 de %2; ainda a confirmar: %3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

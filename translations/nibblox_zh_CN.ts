@@ -722,6 +722,10 @@ Do you want to replace it?</source>
         <source>Practice brings most: %1</source>
         <translation>练习中最常出现：%1</translation>
     </message>
+    <message>
+        <source>Mastered: %1 of %2; still to confirm: %3</source>
+        <translation>已掌握：%1/%2；待确认：%3</translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ValueGrid</name>

@@ -335,9 +335,16 @@ TEST_F(StatisticsWindowTest, ExportNeitherSniffsTheDatabaseNorReplacesAValuesFil
 TEST(StatisticsStanding, SaysWhatIsMasteredWhatIsDueAndWhatPracticeBringsMost) {
     Summary summary;
     // {median, timed hits, attempts, hits, mastery}
-    for (ValueFigures& figures : summary.values) figures = {600, 30, 30, 30, Mastery::Mastered};
+    for (ValueFigures& figures : summary.values) {
+        figures = {600, 30, 30, 30, Mastery::Mastered};
+        figures.masteryConfirmed = true;
+    }
     EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
               "Mastered: 16 of 16, to be confirmed on another day");
+    summary.values[4].masteryConfirmed = false;
+    EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
+              "Mastered: 16 of 16; still to confirm: 0100\nPractice brings most: 0100");
+    summary.values[4].masteryConfirmed = true;
     summary.allMastered = true;
     summary.dueToday[6] = true;
     EXPECT_EQ(StatisticsWindow::DescribeStanding(summary, {}).toStdString(),
