@@ -245,6 +245,9 @@ class Session:
                 break
             time.sleep(0.05)
         self.spawn(["openbox"], "openbox.log")
+        # A window mapped before openbox manages the screen may stay unmapped: wait for it.
+        if not window_manager_running(self.env["DISPLAY"], 10):
+            raise RuntimeError("openbox did not start")
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.processes.append(bus)
@@ -604,6 +607,49 @@ def print_speech_excerpt(session, result, limit):
 # Key to sound
 
 
+def window_manager_running(display, seconds):
+    """Whether a window manager has set _NET_SUPPORTING_WM_CHECK on the root window within
+    `seconds`."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    end = now() + seconds
+    dpy = None
+    while now() < end and not dpy:
+        dpy = x11.XOpenDisplay(display.encode())
+        if not dpy:
+            time.sleep(0.05)
+    if not dpy:
+        return False
+    try:
+        atom = x11.XInternAtom(dpy, b"_NET_SUPPORTING_WM_CHECK", 0)
+        while now() < end:
+            kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+            items, rest, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+            x11.XGetWindowProperty(dpy, x11.XDefaultRootWindow(dpy), atom, 0, 1, 0, 0,
+                                   ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(items),
+                                   ctypes.byref(rest), ctypes.byref(data))
+            if data:
+                x11.XFree(data)
+            if items.value:
+                return True
+            time.sleep(0.05)
+        return False
+    finally:
+        x11.XCloseDisplay(dpy)
+
+
 class XTest:
     """Keys typed through the X server's test extension, timed to the moment they are sent."""
 
@@ -661,9 +707,12 @@ class SinkRecorder:
             start = t - self.frames / self.RATE
             self.offset = start if self.offset is None else min(self.offset, start)
 
-    def stop(self):
+    def stop(self, keep=None):
         self.proc.terminate()
         self.proc.wait()
+        if keep:
+            with open(keep, "wb") as f:
+                f.write(self.samples)
 
     def sounds(self):
         """Each sound: its first frame's time, its peak level per channel in dBFS, its length and
@@ -701,6 +750,37 @@ class SinkRecorder:
                           "left": 20 * math.log10(lpk / 32768), "right": 20 * math.log10(rpk / 32768),
                           "hz": hertz})
             quiet = silent
+            i = j
+        return found
+
+    def cuts(self):
+        """The times of every edge of a sound that has no fade: the program fades each tone in
+        and out over 4 ms, so a sound that starts or stops at full level was cut by a gap in the
+        stream (the tone heard in pieces). An edge is a run of at least two silent frames; it is
+        cut when the loudest sample within 1 ms of it is over half the loudest within 20 ms."""
+        a = array.array("h")
+        a.frombytes(bytes(self.samples[: len(self.samples) // 4 * 4]))
+        level = [max(abs(a[k]), abs(a[k + 1])) for k in range(0, len(a), 2)]
+        edge, near = self.RATE // 1000, self.RATE // 50
+        found = []
+        i, n = 0, len(level)
+        while i < n:
+            if level[i] != 0:
+                i += 1
+                continue
+            j = i
+            while j < n and level[j] == 0:
+                j += 1
+            if j - i >= 2:
+                sides = []
+                if i > 0:
+                    sides.append((max(0, i - edge), i, max(0, i - near), i))
+                if j < n:
+                    sides.append((j, min(n, j + edge), j, min(n, j + near)))
+                for b, e, nb, ne in sides:
+                    local = max(level[nb:ne])
+                    if local and max(level[b:e]) > local / 2:
+                        found.append(self.offset + (i if b < i else j) / self.RATE)
             i = j
         return found
 
@@ -742,11 +822,11 @@ def measure_sound(session, keys):
         time.sleep(0.002)
     time.sleep(1)
     session.trace.poll()
-    recorder.stop()
-    return events, recorder.sounds()
+    recorder.stop(keep=session.path("sink.raw"))
+    return events, recorder.sounds(), recorder.cuts()
 
 
-def report_sound(events, sounds):
+def report_sound(events, sounds, cuts):
     print("\n== Key to sound on the null sink")
     keys = [t for t, what in events if what == "key"]
     delays = []
@@ -755,11 +835,15 @@ def report_sound(events, sounds):
         if after and after[0]["t"] - k < 0.3:
             delays.append((after[0]["t"] - k) * 1000)
     if delays:
-        q = statistics.quantiles(delays, n=10) if len(delays) >= 10 else [min(delays), max(delays)]
+        q = (statistics.quantiles(delays, n=20, method="inclusive") if len(delays) >= 2
+             else delays * 19)
         print(f"   keys {len(keys)}, sounds found for {len(delays)}: median {statistics.median(delays):.1f} ms,"
-              f" min {min(delays):.1f}, 10% {q[0]:.1f}, 90% {q[-1]:.1f}, max {max(delays):.1f} ms")
-    print("   sounds heard (s from the start; the event it follows; length; level L/R dBFS; pitch):")
+              f" quartiles {q[4]:.1f} and {q[14]:.1f}, min {min(delays):.1f},"
+              f" 10% {q[1]:.1f}, 90% {q[17]:.1f}, max {max(delays):.1f} ms")
     start = next(t for t, what in events if what == "start")
+    print(f"   edges of a sound cut by a gap in the stream (at full level, not faded): {len(cuts)}"
+          + (" at " + ", ".join(f"{t - start:.3f} s" for t in cuts) if cuts else ""))
+    print("   sounds heard (s from the start; the event it follows; length; level L/R dBFS; pitch):")
     for s in sounds:
         before = [(t, what) for t, what in events if t <= s["t"] + 0.005]
         label = f"{before[-1][1]} +{(s['t'] - before[-1][0]) * 1000:.0f} ms" if before else "?"
@@ -855,11 +939,11 @@ def main():
                 if not session.sound:
                     print("\n== Key to sound: PulseAudio did not start; not measured")
                 else:
-                    events, sounds = measure_sound(session, args.keys)
+                    events, sounds, cuts = measure_sound(session, args.keys)
             finally:
                 session.stop()
             if session.sound:
-                report_sound(events, sounds)
+                report_sound(events, sounds, cuts)
     finally:
         if not args.keep:
             shutil.rmtree(base, ignore_errors=True)
