@@ -7,11 +7,11 @@
 # design face, a Simplified Chinese font for the Chinese edition and a bold fixed-width face for
 # the columns; SQLite for the statistics; Qt's
 # translation tools (the English catalogue) and Qt's own catalogues (the dialogs' standard
-# buttons in the desktop's language); Qt Multimedia for the sounds, played through the desktop's
-# own audio server.
+# buttons in the desktop's language); libpulse for the sounds, played through the desktop's
+# own audio server (PulseAudio, or PipeWire's PulseAudio service).
 NIBBLOX_PLAY_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libgl-dev libsqlite3-dev
     fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n qt6-multimedia-dev)
+    qt6-translations-l10n libpulse-dev)
 # Building everything: the tests' GoogleTest and the benchmarks' Google Benchmark too.
 NIBBLOX_BUILD_PACKAGES=("${NIBBLOX_PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
 # Testing: the validators of the desktop entry and the AppStream metadata, mandoc's checker and

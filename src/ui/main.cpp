@@ -15,8 +15,8 @@
 #include "platform/DataFolders.h"
 #include "platform/SessionBus.h"
 #include "platform/Settings.h"
+#include "platform/qt/PulseSounds.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtSounds.h"
 
 int main(int argc, char* argv[]) {
     // Before anything that takes time: a termination signal from now on runs the close.
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     nbx::ConfigFile settings;
     Application.SetSettings(settings);
     // The sounds, heard only when the player turns them on.
-    nbx::qt::QtSoundOutput sounds;
+    nbx::qt::PulseSoundOutput sounds;
     Application.SetSounds(sounds);
 
     std::unique_ptr<TNibbloxForm> NibbloxForm;
