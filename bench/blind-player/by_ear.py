@@ -23,6 +23,7 @@ usage: by_ear.py BUILD_DIR [--seconds S] [--read-ms MS] [--languages en,de] [--k
 
 import argparse
 import array
+import bisect
 import collections
 import ctypes
 import ctypes.util
@@ -680,7 +681,10 @@ class XTest:
 
 class SinkRecorder:
     """Records the null sink's monitor; each sound's first sample, placed on the monotonic clock
-    by the earliest any block of samples could have been read."""
+    by the earliest it could have been read: a frame is no later than any read within the next
+    half second that returned it, less the frames that came after it in that read and between.
+    (Read against the first frame alone, as before, every frame the server drops for a slow
+    reader would move all later sounds that much earlier.)"""
 
     RATE = 48000
 
@@ -690,7 +694,7 @@ class SinkRecorder:
              "--channels=2", "--latency-msec=2"], env=env, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL)
         self.frames = 0
-        self.offset = None  # monotonic time of frame 0
+        self.reads = []  # (frames recorded after a read, monotonic time of the read)
         self.samples = bytearray()
         self.thread = threading.Thread(target=self.run, daemon=True)
         self.thread.start()
@@ -704,15 +708,23 @@ class SinkRecorder:
             t = time.monotonic()
             self.samples += data
             self.frames = len(self.samples) // 4
-            start = t - self.frames / self.RATE
-            self.offset = start if self.offset is None else min(self.offset, start)
+            self.reads.append((self.frames, t))
+
+    def time_of(self, frame):
+        """The monotonic time of `frame` (see the class)."""
+        first = bisect.bisect_right(self.reads, (frame, math.inf))
+        return min(t - (frames - frame) / self.RATE
+                   for frames, t in self.reads[first:]
+                   if frames <= self.reads[first][0] + self.RATE // 2)
 
     def stop(self, keep=None):
         self.proc.terminate()
         self.proc.wait()
         if keep:
-            with open(keep, "wb") as f:
+            with open(keep + ".raw", "wb") as f:
                 f.write(self.samples)
+            with open(keep + ".reads.json", "w") as f:
+                json.dump(self.reads, f)
 
     def sounds(self):
         """Each sound: its first frame's time, its peak level per channel in dBFS, its length and
@@ -745,7 +757,7 @@ class SinkRecorder:
             mono = [left[k] + right[k] for k in range(begin, min(end, begin + self.RATE // 50))]
             crossings = sum(1 for k in range(1, len(mono)) if (mono[k - 1] < 0) != (mono[k] < 0))
             hertz = crossings / 2 / (len(mono) / self.RATE) if mono else 0
-            found.append({"t": self.offset + begin / self.RATE,
+            found.append({"t": self.time_of(begin),
                           "ms": (end - begin) * 1000 / self.RATE,
                           "left": 20 * math.log10(lpk / 32768), "right": 20 * math.log10(rpk / 32768),
                           "hz": hertz})
@@ -780,7 +792,7 @@ class SinkRecorder:
                 for b, e, nb, ne in sides:
                     local = max(level[nb:ne])
                     if local and max(level[b:e]) > local / 2:
-                        found.append(self.offset + (i if b < i else j) / self.RATE)
+                        found.append(self.time_of(i if b < i else j))
             i = j
         return found
 
@@ -822,7 +834,7 @@ def measure_sound(session, keys):
         time.sleep(0.002)
     time.sleep(1)
     session.trace.poll()
-    recorder.stop(keep=session.path("sink.raw"))
+    recorder.stop(keep=session.path("sink"))
     return events, recorder.sounds(), recorder.cuts()
 
 
