@@ -150,7 +150,8 @@ class PulseSoundOutput::Server {
         silentFrames_ = 0;
         if (corked_) {
             // The stream starts again with the tone: written at once, before the stream runs.
-            Feed(std::max(pa_stream_writable_size(stream_), targetBytes_));
+            const std::size_t asked = pa_stream_writable_size(stream_);
+            Feed(std::max(asked == static_cast<std::size_t>(-1) ? 0 : asked, targetBytes_));
             Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
             corked_ = false;
         }
