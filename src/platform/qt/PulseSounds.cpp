@@ -174,10 +174,10 @@ class PulseSoundOutput::Server {
     };
 
     void OpenStream() {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, 2};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, 2};
         pa_channel_map map;
         pa_channel_map_init_stereo(&map);
-        stream_ = pa_stream_new(context_, "Sounds", &spec, &map);
+        stream_ = pa_stream_new(context_, "Sounds", &format, &map);
         if (stream_ == nullptr) {
             link_ = Link::Failed;
             return;
@@ -186,7 +186,7 @@ class PulseSoundOutput::Server {
         pa_stream_set_write_callback(stream_, StreamWants, this);
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        targetBytes_ = pa_usec_to_bytes(kAheadOfHearing, &spec);
+        targetBytes_ = pa_usec_to_bytes(kAheadOfHearing, &format);
         buffer.tlength = static_cast<std::uint32_t>(targetBytes_);
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
@@ -217,34 +217,26 @@ class PulseSoundOutput::Server {
 
     static void ContextChanged(pa_context* context, void* self) {
         auto& server = *static_cast<Server*>(self);
-        switch (pa_context_get_state(context)) {
-            case PA_CONTEXT_READY:
-                server.OpenStream();
-                break;
-            case PA_CONTEXT_FAILED:
-            case PA_CONTEXT_TERMINATED:
-                server.link_ = Link::Failed;
-                break;
-            default:
-                break;
-        }
-        pa_threaded_mainloop_signal(server.loop_, 0);
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY)
+            server.OpenStream();
+        server.Settle(state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED);
     }
 
     static void StreamChanged(pa_stream* stream, void* self) {
         auto& server = *static_cast<Server*>(self);
-        switch (pa_stream_get_state(stream)) {
-            case PA_STREAM_READY:
-                server.link_ = Link::Ready;
-                break;
-            case PA_STREAM_FAILED:
-            case PA_STREAM_TERMINATED:
-                server.link_ = Link::Failed;
-                break;
-            default:
-                break;
-        }
-        pa_threaded_mainloop_signal(server.loop_, 0);
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if (state == PA_STREAM_READY)
+            server.link_ = Link::Ready;
+        server.Settle(state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED);
+    }
+
+    // A state change of the connection or of the stream: a failed one leaves sounds unavailable,
+    // and whoever waits for the first answer is woken.
+    void Settle(bool failed) {
+        if (failed)
+            link_ = Link::Failed;
+        pa_threaded_mainloop_signal(loop_, 0);
     }
 
     // The server asks for more: the tones sounding, or silence between them. After a while
