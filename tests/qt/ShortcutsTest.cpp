@@ -41,6 +41,7 @@ const Key kCtrlPlus{Qt::Key_Plus, '+', Qt::ControlModifier};
 const Key kCtrlEqual{Qt::Key_Equal, '=', Qt::ControlModifier};
 const Key kCtrlMinus{Qt::Key_Minus, '-', Qt::ControlModifier};
 const Key kCtrl0{Qt::Key_0, '0', Qt::ControlModifier};
+const Key kCtrl5{Qt::Key_5, '5', Qt::ControlModifier};
 const Key kF11{Qt::Key_F11, 0, Qt::NoModifier};
 const Key kCtrlShiftF{Qt::Key_F, 'F', Qt::ControlModifier | Qt::ShiftModifier};
 
@@ -106,6 +107,7 @@ TEST_F(Shortcuts, AShortcutIsNeverJudgedAsAnAnswer) {
         {"Ctrl+= zooms in", kCtrlEqual, 0, 0},
         {"Ctrl+- zooms out", kCtrlMinus, 0, 0},
         {"Ctrl+0 resets the zoom", kCtrl0, 0, 0},
+        {"Ctrl with the digit on the board is no answer", kCtrl5, 0, 0},
         {"F11 toggles full screen", kF11, 0, 0},
         {"Ctrl+Shift+F toggles full screen", kCtrlShiftF, 0, 0},
     };

@@ -20,7 +20,14 @@ void DeliverTypedCharacters(Control& control, const QKeyEvent& event, const Appl
         return;
     if (TypesNoCharacter(event))
         return;
+    // Ctrl with a letter types its control character (Ctrl+H is backspace); Ctrl with a digit or
+    // a sign types nothing, whatever text the keyboard reports. Ctrl+Alt is AltGr on some
+    // keyboards and types as it shows.
+    const bool controlOnly =
+        modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
     for (const char32_t codePoint : event.text().toUcs4()) {
+        if (controlOnly && codePoint >= 0x20 && codePoint != 0x7f)
+            continue;
         char key = static_cast<char>(codePoint);
         if (codePoint >= 0x80)
             key = QString::fromUcs4(&codePoint, 1).toUtf8().front();
