@@ -390,7 +390,17 @@ TEST_F(StatisticsWindowTest, TheGridIsReadValueByValueFromTheKeyboard) {
     EXPECT_TRUE(gridReached) << "the grid takes the focus with Tab";
 
     ValueGrid& grid = *window.Grid();
+    // The current cell is told once the focus has moved, after Qt's own event for the grid: a
+    // screen reader follows the latest, and told within the move it landed on the grid alone.
+    std::vector<int> told;
+    grid.SendEvent = [&told](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Focus)
+            told.push_back(event.child());
+    };
     grid.setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(told.empty()) << "told within the focus change";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, std::vector<int>{0});
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
     auto focused = [&] {
         QAccessibleInterface* cell = table->focusChild();

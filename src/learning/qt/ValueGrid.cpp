@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "ValueGridAccessibility.h"
@@ -210,7 +211,13 @@ void ValueGrid::keyPressEvent(QKeyEvent* event) {
 void ValueGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    TellCurrent();
+    // Qt tells screen readers that the grid itself took the focus only after this handler
+    // returns, and a reader follows the latest of two such events: the current cell is told
+    // once that has gone out, so that the reader lands on the cell and speaks it.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            TellCurrent();
+    });
 }
 
 void ValueGrid::focusOutEvent(QFocusEvent* event) {
@@ -229,7 +236,10 @@ void ValueGrid::SetCurrent(int value) {
 void ValueGrid::TellCurrent() {
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(current_);
-    QAccessible::updateAccessibility(&focus);
+    if (SendEvent)
+        SendEvent(focus);
+    else
+        QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace learning::qt

@@ -3,8 +3,11 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 #include "learning/Summary.h"
+
+class QAccessibleEvent;
 
 namespace learning::qt {
 
@@ -37,6 +40,11 @@ class ValueGrid : public QWidget {
 
     // The value whose cell the keyboard is on.
     int Current() const { return current_; }
+
+    // Where the grid's accessibility events go: Qt's bridge to the screen reader unless set. Qt
+    // hands events on only while a screen reader is active, which the offscreen platform never
+    // is: tests catch them here.
+    std::function<void(QAccessibleEvent& event)> SendEvent;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
