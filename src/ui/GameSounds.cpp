@@ -3,13 +3,14 @@
 
 namespace {
 
-// An arrival's notes: 4 x 45 ms and 3 gaps of 20 ms, 240 ms in all, over well before the next
-// value at the fastest level. The two pitches are a fifth apart (C7 and G7), above the chain's
-// highest (1760 Hz).
+// An arrival's notes: 4 x 40 ms and 3 gaps of 15 ms, 205 ms in all, so that even at the fastest
+// pace (a value every 240 ms) it is over well before the next, the silence between two arrivals
+// longer than that between two notes. The two pitches are a fifth apart (C7 and G7), above the
+// chain's highest (1760 Hz).
 constexpr int kZeroHertz = 2093;
 constexpr int kOneHertz = 3136;
-constexpr int kBitMilliseconds = 45;
-constexpr int kBitGapMilliseconds = 20;
+constexpr int kBitMilliseconds = 40;
+constexpr int kBitGapMilliseconds = 15;
 constexpr double kColumnPan[] = {-0.8, 0.0, 0.8};
 
 }  // namespace

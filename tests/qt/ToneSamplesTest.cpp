@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "game/Game.h"
 #include "game/Value.h"
 #include "platform/qt/PulseSounds.h"
 #include "ui/GameSounds.h"
@@ -29,7 +30,7 @@ bool Silent(const std::vector<std::int16_t>& samples, std::size_t frame) {
 }
 
 // The stretches of sound, split at every silence of at least a millisecond.
-std::vector<Stretch> Runs(const std::vector<std::int16_t>& samples) {
+std::vector<Stretch> Stretches(const std::vector<std::int16_t>& samples) {
     std::vector<Stretch> stretches;
     const std::size_t frames = samples.size() / 2;
     std::size_t quiet = static_cast<std::size_t>(kRate);
@@ -98,7 +99,7 @@ struct BitPitches {
 BitPitches ReadBitPitches() {
     auto pitchOf = [](int number) {
         const auto samples = nbx::qt::ToneSamples(ArrivalTone(0, game::ValueAt(number)));
-        return Pitch(Louder(samples, Runs(samples).front()));
+        return Pitch(Louder(samples, Stretches(samples).front()));
     };
     return {pitchOf(0), pitchOf(15)};
 }
@@ -107,7 +108,7 @@ const int kNumbers[] = {0b0000, 0b0101, 0b1000, 0b0011, 0b1110, 0b1111};
 
 }  // namespace
 
-// Each value in each column: four notes, silent gaps of one length, under a quarter second,
+// Each value in each column: four notes, silent gaps of one length, over before the next value,
 // each note faded in and out, on the column's side; a note above the middle of the two pitches
 // is a 1, the first note the most significant bit.
 TEST(ArrivalSamples, FourNotesGiveBackTheValueOnTheColumnsSide) {
@@ -118,9 +119,13 @@ TEST(ArrivalSamples, FourNotesGiveBackTheValueOnTheColumnsSide) {
         for (int number : kNumbers) {
             SCOPED_TRACE(testing::Message() << "column " << column + 1 << ", value " << number);
             const auto samples = nbx::qt::ToneSamples(ArrivalTone(column, game::ValueAt(number)));
-            EXPECT_LT(samples.size() / 2, static_cast<std::size_t>(kRate / 4));
-            const std::vector<Stretch> stretches = Runs(samples);
+            const std::vector<Stretch> stretches = Stretches(samples);
             ASSERT_EQ(stretches.size(), 4u);
+            // Over before the next value even at the fastest pace, with a silence before it
+            // longer than those between the notes, so that two arrivals never run together.
+            const std::size_t gap = stretches[1].begin - stretches[0].end;
+            EXPECT_LT(samples.size() / 2 + 2 * gap,
+                      static_cast<std::size_t>(kRate / 1000 * game::kFastestInterval));
             int heard = 0;
             for (std::size_t i = 0; i < stretches.size(); ++i) {
                 const std::vector<double> side = Louder(samples, stretches[i]);
@@ -199,8 +204,8 @@ TEST(ArrivalSamples, MixedWithAHitTheValueStillReads) {
 
         const auto mixed = mix({CueTone(Cue::Hit), arrival, CueTone(Cue::Chain)}, frames);
         int heard = 0;
-        for (const Stretch& run : Runs(alone)) {
-            const std::vector<double> side = Louder(mixed, run);
+        for (const Stretch& note : Stretches(alone)) {
+            const std::vector<double> side = Louder(mixed, note);
             heard = heard * 2 + (Strength(side, bits.one) > Strength(side, bits.zero) ? 1 : 0);
         }
         EXPECT_EQ(heard, number);
