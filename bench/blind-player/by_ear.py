@@ -388,10 +388,12 @@ def faketime_library():
 class BlindPlayer:
     """Answers the oldest value it knows, READ_MS after it knew it or after its last key. It
     knows a value from Orca's speech heard whole, and, with an ear (ArrivalEar), as soon as the
-    value's sound has played: an arrival Orca speaks that the ear heard too (the same value,
-    its sound within a second of the speech's start) is not counted twice."""
+    value's sound has played. Orca speaks the arrivals in the order they came, some left out
+    (cut short), and often late: an arrival it speaks is the one the ear heard first of the same
+    value after the last one it spoke, if its sound ended by SPEECH_AFTER_SOUND after the speech
+    began; only one the ear missed is new."""
 
-    SOUND_TO_SPEECH = (-0.6, 0.8)  # the sound ends this long after the speech begins, at most
+    SPEECH_AFTER_SOUND = 0.8
     SOUND_LENGTH = 0.21  # an arrival's notes; its value came that long before they ended
 
     def __init__(self, session, read_ms, slip=0, ear=False):
@@ -401,7 +403,8 @@ class BlindPlayer:
         self.ear = ear
         self.heard = []  # [value, time known, time it came], oldest first
         self.typed = collections.deque()  # values typed whose result is not heard yet
-        self.sounded = []  # the arrivals the ear heard, each marked once Orca spoke it
+        self.sounded = []  # the arrivals the ear heard, in order
+        self.spoken = 0  # how many of them Orca has spoken or passed over
         self.known_from = collections.Counter()  # how each value was first known
         self.level = 1
         self.last_key = 0.0
@@ -415,7 +418,7 @@ class BlindPlayer:
         self.heard.insert(i, [value, known, came])
 
     def hear_sound(self, arrival):
-        self.sounded.append(dict(arrival, spoken=False))
+        self.sounded.append(arrival)
         self.know(arrival["value"], arrival["t"], arrival["t"] - self.SOUND_LENGTH, "sound")
 
     def hear(self, utterance):
@@ -425,12 +428,12 @@ class BlindPlayer:
             if kind == "arrival":
                 value = int(part.replace(" ", ""), 2)
                 if self.ear:
-                    begin = utterance["begin"]
-                    early, late = self.SOUND_TO_SPEECH
-                    same = next((a for a in self.sounded if not a["spoken"] and a["value"] == value
-                                 and begin + early <= a["t"] <= begin + late), None)
-                    if same:
-                        same["spoken"] = True
+                    latest = utterance["begin"] + self.SPEECH_AFTER_SOUND
+                    same = next((i for i in range(self.spoken, len(self.sounded))
+                                 if self.sounded[i]["value"] == value
+                                 and self.sounded[i]["t"] <= latest), None)
+                    if same is not None:
+                        self.spoken = same + 1
                         continue
                 self.know(value, utterance["heard"], utterance.get("begin", utterance["heard"]),
                           "speech")
@@ -503,17 +506,19 @@ def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0, ear
     speech.poll()
     session.trace.poll()
     if ear:
-        ear.stop()
+        ear.stop(keep=session.path("sink"))
         # What the ear heard, for reading again afterwards.
         with open(session.path("ear.tsv"), "w") as f:
-            f.write(f"garbled\t{ear.garbled}\n")
-            f.writelines(f"{a['t']:.3f}\t{a['value']}\t{a['column']}\n" for a in ear.arrivals)
+            f.write(f"garbled\t{ear.decoder.garbled}\n")
+            f.writelines(f"{a['t']:.3f}\t{a['value']}\t{a['column']}\t{a['frame']}\n"
+                         for a in ear.decoder.arrivals)
     tour = statistics_tour(session, speech) if stats_tour else []
     # What the game raised, with when it was read from its trace, for reading again afterwards.
     with open(session.path("raised.tsv"), "w") as f:
         f.writelines(f"{t:.3f}\t{text}\n" for t, text in session.trace.raised)
     return {"start": start, "over_at": over_at, "speech": speech, "keys": player.keys,
-            "tour": tour, "ear": {"arrivals": ear.arrivals, "garbled": ear.garbled} if ear else None,
+            "tour": tour,
+            "ear": ear and {"arrivals": ear.decoder.arrivals, "garbled": ear.decoder.garbled},
             "known_from": player.known_from}
 
 
@@ -775,10 +780,10 @@ class SinkRecorder:
 
     RATE = 48000
 
-    def __init__(self, env):
+    def __init__(self, env, latency_ms=2):
         self.proc = subprocess.Popen(
             ["parec", "-d", "nullsink.monitor", "--raw", "--format=s16le", f"--rate={self.RATE}",
-             "--channels=2", "--latency-msec=2"], env=env, stdout=subprocess.PIPE,
+             "--channels=2", f"--latency-msec={latency_ms}"], env=env, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL)
         self.frames = 0
         self.reads = []  # (frames recorded after a read, monotonic time of the read)
@@ -888,36 +893,41 @@ class SinkRecorder:
         return found
 
 
-class ArrivalEar(SinkRecorder):
-    """The values the game's sounds carry, heard as they play: the null sink's monitor read live
-    (the recorder above), each arrival's four notes told apart by their pitches, a high one
-    (ONE_HZ) for 1 and a low one (ZERO_HZ) for 0, the most significant first, and its column by
-    the side it sounds on. Plain Python: in windows of WINDOW frames every HOP frames, the level
-    of each pitch on each side (Goertzel's measure through a Hann window, as dot products);
-    windows in which the sink is silent are skipped. A note is a run of windows in which one of
-    the two pitches is over ON of full scale; four notes, each begun within NEXT_NOTE seconds of
-    the one before, are an arrival. Fewer than four before that silence are counted as garbled."""
+class ArrivalDecoder:
+    """The values an arrival's sound carries: its four notes told apart by their pitches, a high
+    one (ONE_HZ) for 1 and a low one (ZERO_HZ) for 0, the most significant first, and its column
+    by the side it sounds on. Plain Python: in windows of WINDOW frames every HOP frames, the
+    level of each pitch on each side (Goertzel's measure through a Hann window, as dot
+    products); windows in which the sink is silent are skipped. A note is a run of at least
+    MIN_WINDOWS windows in which one of the two pitches is over ON (a dip of fewer than
+    END_WINDOWS windows within it aside); four notes, each begun within
+    NEXT_NOTE seconds of the one before, are an arrival; fewer before such a silence are counted
+    as garbled."""
 
+    RATE = 48000
     ZERO_HZ, ONE_HZ = 2093, 3136
     WINDOW = 480  # 10 ms: pitches 100 Hz apart are told apart, a 15 ms gap holds a silent window
     HOP = 120  # 2.5 ms
     ON = 0.06 * 32768  # an arrival's note is 35% of full scale on its louder side
     MIN_WINDOWS = 4  # a note sounds in at least this many windows (its length is 40 ms)
+    # A note ends after this many windows without it: fewer are a dip where the recording lost
+    # frames (a jump of phase within a window cancels its level), which split a note in two
+    # and shifted the bits after it; between two notes, 15 ms, at least four windows are silent.
+    END_WINDOWS = 3
     NEXT_NOTE = 0.065  # notes of an arrival begin 55 ms apart; arrivals at least 75 ms
 
-    def __init__(self, env):
+    def __init__(self):
         n = self.WINDOW
         hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1)) for i in range(n)]
         self.templates = [[h * f(2 * math.pi * hz * i / self.RATE) for i, h in enumerate(hann)]
                           for hz in (self.ZERO_HZ, self.ONE_HZ) for f in (math.cos, math.sin)]
         self.scale = 2 / sum(hann)  # from a dot product's size to the sine's amplitude
         self.at = 0  # the first frame of the next window
-        self.note = None  # the note sounding: [first window's frame, bit, windows, left, right]
+        # The note sounding: [first window's frame, bit, windows, left, right, windows since].
+        self.note = None
         self.notes = []  # the notes of the arrival being heard: (first frame, bit, left, right)
-        self.heard = collections.deque()  # arrivals not yet taken by the player
         self.arrivals = []  # every arrival: {t (wall clock), frame, value, column}
         self.garbled = 0
-        super().__init__(env)
 
     def levels(self, window):
         """The amplitudes of (0, 1) on the left and on the right in interleaved `window`."""
@@ -931,34 +941,45 @@ class ArrivalEar(SinkRecorder):
             out.append(pair)
         return out
 
-    def listen(self):
-        frames = len(self.samples) // 4
+    def decode(self, samples):
+        """Reads on in `samples` (all the interleaved 16-bit stereo bytes so far); returns the
+        arrivals completed."""
+        found = []
+        frames = len(samples) // 4
         while self.at + self.WINDOW <= frames:
             window = array.array("h")
-            window.frombytes(bytes(self.samples[self.at * 4: (self.at + self.WINDOW) * 4]))
+            window.frombytes(bytes(samples[self.at * 4: (self.at + self.WINDOW) * 4]))
             sound = None
             if window.count(0) != len(window):
                 (l0, l1), (r0, r1) = self.levels(window)
                 if max(l0, l1, r0, r1) > self.ON:
                     sound = (1 if max(l1, r1) > max(l0, r0) else 0, max(l0, l1), max(r0, r1))
-            self.window(self.at, sound)
+            found += self.window(self.at, sound)
             self.at += self.HOP
+        return found
 
     def window(self, frame, sound):
+        found = []
         note = self.note
-        if note and (sound is None or sound[0] != note[1]):
+        if note:
+            if sound and sound[0] == note[1]:
+                note[2] += 1
+                note[3] += sound[1]
+                note[4] += sound[2]
+                note[5] = 0
+                return found
+            note[5] += 1
+            if sound is None and note[5] < self.END_WINDOWS:
+                return found  # a dip within the note: frames the recording lost
             self.note = None
             if note[2] >= self.MIN_WINDOWS:
-                self.add_note(note)
+                found += self.add_note(note[:5])
         if sound:
-            if self.note is None:
-                self.note = [frame, sound[0], 0, 0.0, 0.0]
-            self.note[2] += 1
-            self.note[3] += sound[1]
-            self.note[4] += sound[2]
+            self.note = [frame, sound[0], 1, sound[1], sound[2], 0]
         elif self.notes and frame - self.notes[-1][0] > self.NEXT_NOTE * self.RATE:
             self.garbled += 1
             self.notes = []
+        return found
 
     def add_note(self, note):
         first, bit, _, left, right = note
@@ -966,15 +987,31 @@ class ArrivalEar(SinkRecorder):
             self.garbled += 1
             self.notes = []
         self.notes.append((first, bit, left, right))
-        if len(self.notes) == 4:
-            value = sum(b << (3 - i) for i, (_, b, _, _) in enumerate(self.notes))
-            left = sum(n[2] for n in self.notes)
-            right = sum(n[3] for n in self.notes)
-            column = 0 if left > 2.5 * right else 2 if right > 2.5 * left else 1
-            arrival = {"t": now(), "frame": self.notes[0][0], "value": value, "column": column}
-            self.arrivals.append(arrival)
-            self.heard.append(arrival)
-            self.notes = []
+        if len(self.notes) < 4:
+            return []
+        value = sum(b << (3 - i) for i, (_, b, _, _) in enumerate(self.notes))
+        left = sum(n[2] for n in self.notes)
+        right = sum(n[3] for n in self.notes)
+        column = 0 if left > 2.5 * right else 2 if right > 2.5 * left else 1
+        arrival = {"t": now(), "frame": self.notes[0][0], "value": value, "column": column}
+        self.arrivals.append(arrival)
+        self.notes = []
+        return [arrival]
+
+
+class ArrivalEar(SinkRecorder):
+    """The values the game's sounds carry, heard as they play: the null sink's monitor read live
+    (the recorder above) and decoded as it comes (ArrivalDecoder)."""
+
+    def __init__(self, env):
+        self.decoder = ArrivalDecoder()
+        self.heard = collections.deque()  # arrivals not yet taken by the player
+        # A player hears a value 600 ms after its sound at the soonest: reads every 20 ms cost
+        # less than every 2 ms, and a reader that falls behind loses frames.
+        super().__init__(env, latency_ms=20)
+
+    def listen(self):
+        self.heard.extend(self.decoder.decode(self.samples))
 
     def take(self):
         """The arrivals heard since the last call."""
@@ -1078,8 +1115,8 @@ def reread(base, seconds, read_ms, build, wpm, excerpt):
         if os.path.exists(ear_file):
             with open(ear_file) as f:
                 garbled = int(f.readline().split("\t")[1])
-                arrivals = [dict(zip(("t", "value", "column"), (float(t), int(v), int(c))))
-                            for t, v, c in (line.split("\t") for line in f)]
+                arrivals = [{"t": float(t), "value": int(v), "column": int(c)}
+                            for t, v, c, *_ in (line.split("\t") for line in f)]
             result["ear"] = {"arrivals": arrivals, "garbled": garbled}
         print(f"\n== {who.capitalize()} player in the window, {language}, Orca's key echo {echo}"
               " (read again)")
