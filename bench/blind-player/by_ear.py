@@ -900,9 +900,9 @@ class ArrivalDecoder:
     level of each pitch on each side (Goertzel's measure through a Hann window, as dot
     products); windows in which the sink is silent are skipped. A note is a run of at least
     MIN_WINDOWS windows in which one of the two pitches is over ON (a dip of fewer than
-    END_WINDOWS windows within it aside); four notes, each begun within
-    NEXT_NOTE seconds of the one before, are an arrival; fewer before such a silence are counted
-    as garbled."""
+    END_WINDOWS windows within it aside); four notes, each begun within NEXT_NOTE seconds of
+    the one before and one in each slot of NOTE_STEP, are an arrival; fewer before such a
+    silence, or a slot left empty, are counted as garbled."""
 
     RATE = 48000
     ZERO_HZ, ONE_HZ = 2093, 3136
@@ -914,7 +914,12 @@ class ArrivalDecoder:
     # frames (a jump of phase within a window cancels its level), which split a note in two
     # and shifted the bits after it; between two notes, 15 ms, at least four windows are silent.
     END_WINDOWS = 3
-    NEXT_NOTE = 0.065  # notes of an arrival begin 55 ms apart; arrivals at least 75 ms
+    ONE_NOTE = 0.080
+    MERGE_GAP = 0.025
+    NOTE_STEP = 0.055  # notes of an arrival begin 55 ms apart
+    # A note begins at most this long after the one before: 55 ms, and a gap in the sound (the
+    # stream running dry delays the rest); a note lost leaves 110 ms.
+    NEXT_NOTE = 0.088
 
     def __init__(self):
         n = self.WINDOW
@@ -925,7 +930,11 @@ class ArrivalDecoder:
         self.at = 0  # the first frame of the next window
         # The note sounding: [first window's frame, bit, windows, left, right, windows since].
         self.note = None
-        self.notes = []  # the notes of the arrival being heard: (first frame, bit, left, right)
+        # The notes of the arrival being heard: (first frame, bit, left, right, slot).
+        self.notes = []
+        self.done = -1  # the frame the last arrival's last note ends by
+        self.held = None  # a note ended, kept until it is known whether its rest follows
+        self.held_end = 0
         self.arrivals = []  # every arrival: {t (wall clock), frame, value, column}
         self.garbled = 0
 
@@ -973,29 +982,60 @@ class ArrivalDecoder:
                 return found  # a dip within the note: frames the recording lost
             self.note = None
             if note[2] >= self.MIN_WINDOWS:
-                found += self.add_note(note[:5])
+                found += self.close(note[:5], frame)
+        if self.held and not sound and frame - self.held_end > self.MERGE_GAP * self.RATE:
+            found += self.add_note(self.held)
+            self.held = None
         if sound:
             self.note = [frame, sound[0], 1, sound[1], sound[2], 0]
-        elif self.notes and frame - self.notes[-1][0] > self.NEXT_NOTE * self.RATE:
+        elif (self.notes and not self.held
+              and frame - self.notes[-1][0] > self.NEXT_NOTE * self.RATE):
             self.garbled += 1
             self.notes = []
         return found
 
+    def close(self, note, end):
+        """A run of one pitch has ended at frame `end`. It is held until the next run ends or
+        MERGE_GAP has passed: a gap in the sound (the stream running dry inserts silence) cuts
+        a note in two runs of the same pitch, which end within ONE_NOTE of the first's start
+        (a note's runs end about 50 ms after it begins, and later by the gap), where the next
+        note's end about 100 ms after."""
+        held = self.held
+        if held and held[1] == note[1] and end - held[0] <= self.ONE_NOTE * self.RATE:
+            self.held = [held[0], held[1], held[2] + note[2], held[3] + note[3], held[4] + note[4]]
+            self.held_end = end
+            return []
+        found = self.add_note(held) if held else []
+        self.held, self.held_end = note, end
+        return found
+
     def add_note(self, note):
         first, bit, _, left, right = note
+        step = self.NOTE_STEP * self.RATE
+        if first < self.done:
+            return []  # the rest of an arrival's last note, cut by a gap in the sound
         if self.notes and first - self.notes[-1][0] > self.NEXT_NOTE * self.RATE:
             self.garbled += 1
             self.notes = []
-        self.notes.append((first, bit, left, right))
-        if len(self.notes) < 4:
+        # Each note in its slot by when it began: the rest of a note cut by a gap in the sound
+        # (the stream running dry inserts silence) begins within its note's slot.
+        slot = int((first - self.notes[0][0]) / step + 0.25) if self.notes else 0
+        if self.notes and slot == self.notes[-1][4]:
             return []
-        value = sum(b << (3 - i) for i, (_, b, _, _) in enumerate(self.notes))
-        left = sum(n[2] for n in self.notes)
-        right = sum(n[3] for n in self.notes)
+        self.notes.append((first, bit, left, right, slot))
+        if slot < 3:
+            return []
+        notes, self.notes = self.notes, []
+        self.done = first + step
+        if [n[4] for n in notes] != [0, 1, 2, 3]:
+            self.garbled += 1
+            return []
+        value = sum(n[1] << (3 - n[4]) for n in notes)
+        left = sum(n[2] for n in notes)
+        right = sum(n[3] for n in notes)
         column = 0 if left > 2.5 * right else 2 if right > 2.5 * left else 1
-        arrival = {"t": now(), "frame": self.notes[0][0], "value": value, "column": column}
+        arrival = {"t": now(), "frame": notes[0][0], "value": value, "column": column}
         self.arrivals.append(arrival)
-        self.notes = []
         return [arrival]
 
 
