@@ -914,8 +914,8 @@ class ArrivalDecoder:
     # frames (a jump of phase within a window cancels its level), which split a note in two
     # and shifted the bits after it; between two notes, 15 ms, at least four windows are silent.
     END_WINDOWS = 3
-    ONE_NOTE = 0.080
-    MERGE_GAP = 0.025
+    ONE_NOTE = 0.080  # the runs of one note end within this of its start (see close)
+    MERGE_GAP = 0.025  # the longest silence a note's runs are waited for across
     NOTE_STEP = 0.055  # notes of an arrival begin 55 ms apart
     # A note begins at most this long after the one before: 55 ms, and a gap in the sound (the
     # stream running dry delays the rest); a note lost leaves 110 ms.
@@ -998,8 +998,8 @@ class ArrivalDecoder:
         """A run of one pitch has ended at frame `end`. It is held until the next run ends or
         MERGE_GAP has passed: a gap in the sound (the stream running dry inserts silence) cuts
         a note in two runs of the same pitch, which end within ONE_NOTE of the first's start
-        (a note's runs end about 50 ms after it begins, and later by the gap), where the next
-        note's end about 100 ms after."""
+        (a note's last run ends about 50 ms after it began, later by the gap), where the next
+        note of the same pitch ends about 100 ms after it."""
         held = self.held
         if held and held[1] == note[1] and end - held[0] <= self.ONE_NOTE * self.RATE:
             self.held = [held[0], held[1], held[2] + note[2], held[3] + note[3], held[4] + note[4]]
