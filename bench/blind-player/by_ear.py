@@ -6,11 +6,13 @@ Every run is on a private X server (Xvfb, openbox) with a private D-Bus session,
 PulseAudio with a null sink, speech-dispatcher and Orca, all in a temporary folder (HOME and the
 XDG folders too): nothing of the player's own is read or written.
 
-- A blind player knows only what Orca spoke: speech-dispatcher's generic module writes every
-  text to a log as it begins and again when it has been spoken whole (speak.sh). The player
-  answers the oldest value it heard whole with xdotool, READ_MS after it heard it or after its
-  previous key. The game's own record of what it announced (its opt-in trace, the logging
-  category nibblox.announcements) is set against what Orca spoke, kind by kind.
+- A blind player knows what Orca spoke: speech-dispatcher's generic module writes every
+  text to a log as it begins and again when it has been spoken whole (speak.sh). With the
+  game's Sound on it also hears each arriving value in the game's sound, decoded live from the
+  null sink's monitor (ArrivalEar; --ear off: Orca alone). The player answers the oldest value
+  it knows with xdotool, READ_MS after it knew it or after its previous key. The game's own
+  record of what it announced (its opt-in trace, the logging category nibblox.announcements)
+  is set against what Orca spoke, kind by kind, and against what the ear decoded.
 - A sighted player with the same reading time plays the same game (the same seed: the game's
   calendar clock is frozen with libfaketime, as its tests do) through the game's rules
   (nibblox_sighted_player).
@@ -18,7 +20,8 @@ XDG folders too): nothing of the player's own is read or written.
   is recorded while keys are typed through XTest.
 
 usage: by_ear.py BUILD_DIR [--seconds S] [--read-ms MS] [--languages en,de] [--keys N]
-                 [--key-echo on|off|both] [--wpm N] [--only blind|sound] [--keep DIR]
+                 [--key-echo on|off|both] [--wpm N] [--only blind|sound] [--ear on|off]
+                 [--keep DIR]
 """
 
 import argparse
@@ -29,6 +32,7 @@ import ctypes
 import ctypes.util
 import json
 import math
+import operator
 import os
 import re
 import shutil
@@ -382,24 +386,57 @@ def faketime_library():
 
 
 class BlindPlayer:
-    """Answers the oldest value it heard whole, READ_MS after hearing it or after its last key."""
+    """Answers the oldest value it knows, READ_MS after it knew it or after its last key. It
+    knows a value from Orca's speech heard whole, and, with an ear (ArrivalEar), as soon as the
+    value's sound has played. Orca speaks the arrivals in the order they came, some left out
+    (cut short), and often late: an arrival it speaks is the one the ear heard first of the same
+    value after the last one it spoke, if its sound ended by SPEECH_AFTER_SOUND after the speech
+    began; only one the ear missed is new."""
 
-    def __init__(self, session, read_ms, slip=0):
+    SPEECH_AFTER_SOUND = 0.8
+    SOUND_LENGTH = 0.21  # an arrival's notes; its value came that long before they ended
+
+    def __init__(self, session, read_ms, slip=0, ear=False):
         self.session = session
         self.read = read_ms / 1000
         self.slip = slip  # every slip-th key a neighbouring value, then the value read again
-        self.heard = collections.deque()  # [value, time heard]
+        self.ear = ear
+        self.heard = []  # [value, time known, time it came], oldest first
         self.typed = collections.deque()  # values typed whose result is not heard yet
+        self.sounded = []  # the arrivals the ear heard, in order
+        self.spoken = 0  # how many of them Orca has spoken or passed over
+        self.known_from = collections.Counter()  # how each value was first known
         self.level = 1
         self.last_key = 0.0
         self.keys = 0
+
+    def know(self, value, known, came, source):
+        self.known_from[source] += 1
+        i = len(self.heard)
+        while i > 0 and self.heard[i - 1][2] > came:
+            i -= 1
+        self.heard.insert(i, [value, known, came])
+
+    def hear_sound(self, arrival):
+        self.sounded.append(arrival)
+        self.know(arrival["value"], arrival["t"], arrival["t"] - self.SOUND_LENGTH, "sound")
 
     def hear(self, utterance):
         language = self.session.language
         for part in parts_of(utterance["text"]):
             kind = kind_of(language, part)
             if kind == "arrival":
-                self.heard.append([int(part.replace(" ", ""), 2), utterance["heard"]])
+                value = int(part.replace(" ", ""), 2)
+                if self.ear:
+                    latest = utterance["begin"] + self.SPEECH_AFTER_SOUND
+                    same = next((i for i in range(self.spoken, len(self.sounded))
+                                 if self.sounded[i]["value"] == value
+                                 and self.sounded[i]["t"] <= latest), None)
+                    if same is not None:
+                        self.spoken = same + 1
+                        continue
+                self.know(value, utterance["heard"], utterance.get("begin", utterance["heard"]),
+                          "speech")
             elif kind == "level":
                 self.level = int(part.split()[-1])
             elif kind in ("hit", "miss") and self.typed:
@@ -415,15 +452,15 @@ class BlindPlayer:
     def act(self, t):
         if not self.heard:
             return
-        value, heard_at = self.heard[0]
-        if t < max(heard_at, self.last_key) + self.read:
+        value, known, _ = self.heard[0]
+        if t < max(known, self.last_key) + self.read:
             return
         self.keys += 1
         if self.slip and self.keys % self.slip == 0:
             typed = value ^ 1
         else:
             typed = value
-            self.heard.popleft()
+            self.heard.pop(0)
         self.session.key(format(typed, "X").lower())
         self.last_key = now()
         self.typed.append(typed)
@@ -431,12 +468,13 @@ class BlindPlayer:
             self.typed.popleft()
 
 
-def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0):
+def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0, ear=False):
     session.start_game(sound=session.sound)
     time.sleep(3)  # Orca reads the window
     speech = SpeechLog(session.speech_log)
     speech.poll()
-    player = BlindPlayer(session, read_ms, slip)
+    ear = ArrivalEar(session.env) if ear and session.sound and not sighted else None
+    player = BlindPlayer(session, read_ms, slip, ear=ear is not None)
     start = now()
     session.key("ctrl+n")
     over_at = None
@@ -445,6 +483,8 @@ def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0):
         t = now()
         heard = speech.poll()
         raised = session.trace.poll()
+        for arrival in ear.take() if ear else []:
+            player.hear_sound(arrival)
         # A sighted player sees each value as the game shows it, when it raises its announcement.
         for u in ([{"text": text, "heard": rt} for rt, text in raised] if sighted else heard):
             player.hear(u)
@@ -465,12 +505,21 @@ def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0):
     time.sleep(4)  # the end is spoken
     speech.poll()
     session.trace.poll()
+    if ear:
+        ear.stop(keep=session.path("sink"))
+        # What the ear heard, for reading again afterwards.
+        with open(session.path("ear.tsv"), "w") as f:
+            f.write(f"garbled\t{ear.decoder.garbled}\n")
+            f.writelines(f"{a['t']:.3f}\t{a['value']}\t{a['column']}\t{a['frame']}\n"
+                         for a in ear.decoder.arrivals)
     tour = statistics_tour(session, speech) if stats_tour else []
     # What the game raised, with when it was read from its trace, for reading again afterwards.
     with open(session.path("raised.tsv"), "w") as f:
         f.writelines(f"{t:.3f}\t{text}\n" for t, text in session.trace.raised)
     return {"start": start, "over_at": over_at, "speech": speech, "keys": player.keys,
-            "tour": tour}
+            "tour": tour,
+            "ear": ear and {"arrivals": ear.decoder.arrivals, "garbled": ear.decoder.garbled},
+            "known_from": player.known_from}
 
 
 def statistics_tour(session, speech):
@@ -552,7 +601,8 @@ def report_blind(session, result, seconds, read_ms, build):
     raised = session.trace.raised
     rows, delays = spoken_share(language, raised, result["speech"].utterances, start)
     print(f"   {seconds} s, reading {read_ms} ms, speech {session.wpm} words a minute, "
-          f"sound {'on' if session.sound else 'unavailable'}")
+          f"sound {'on' if session.sound else 'unavailable'}, "
+          f"the player hears arrivals {'in the sound and ' if result.get('ear') else ''}from Orca")
     print(f"   game texts raised {len(raised)}, announcements sent {len(session.trace.sent)}")
     print(f"   {'kind':10} {'raised':>6} {'begun':>6} {'whole':>6} {'share whole':>11}"
           f" {'raised->heard median/max s':>27}")
@@ -562,6 +612,12 @@ def report_blind(session, result, seconds, read_ms, build):
         d = delays[kind]
         lag = f"{statistics.median(d):.2f} / {max(d):.2f}" if d else "-"
         print(f"   {kind:10} {r:6d} {b:6d} {w:6d} {share:>11} {lag:>27}")
+    if result.get("ear"):
+        report_ear(language, raised, result["ear"])
+    known = result.get("known_from")
+    if known:
+        print(f"   values the player knew: from the sound {known['sound']}, from Orca alone "
+              f"{known['speech']}")
     until = start + seconds
     score = score_until(language, raised, until)
     over = result["over_at"]
@@ -577,6 +633,42 @@ def report_blind(session, result, seconds, read_ms, build):
     if m and int(m.group(1)) != 0:
         print(f"   blind score / sighted score: {100 * score / int(m.group(1)):.1f}%")
     return score
+
+
+def report_ear(language, raised, ear):
+    """The arrivals the game raised against those the ear decoded from the sound: each raised
+    one is paired with the arrival decoded nearest to the usual delay after it (within 0.1 s;
+    values can come 0.24 s apart), correct when the values agree."""
+    came = [(t, int(p.replace(" ", ""), 2)) for t, text in raised for p in parts_of(text)
+            if kind_of(language, p) == "arrival"]
+    heard = sorted(ear["arrivals"], key=lambda a: a["t"])
+    gaps = []
+    for a in heard:
+        before = [t for t, _ in came if a["t"] - 0.6 <= t <= a["t"]]
+        if before:
+            gaps.append(a["t"] - max(before))
+    delay = statistics.median(gaps) if gaps else 0.25
+    used = set()
+    correct = wrong = missed = 0
+    lags = []
+    for t, value in came:
+        best = min(((abs(a["t"] - t - delay), i) for i, a in enumerate(heard) if i not in used),
+                   default=None)
+        if best is None or best[0] > 0.1:
+            missed += 1
+            continue
+        used.add(best[1])
+        a = heard[best[1]]
+        lags.append(a["t"] - t)
+        correct += a["value"] == value
+        wrong += a["value"] != value
+    columns = collections.Counter(a["column"] + 1 for a in heard)
+    share = f"{100 * correct / len(came):.1f}%" if came else "-"
+    lag = f"{statistics.median(lags):.2f} / {max(lags):.2f}" if lags else "-"
+    print(f"   arrivals decoded from the sound, of {len(came)} raised: correct {correct} ({share}),"
+          f" wrong {wrong}, missed {missed}; decoded with none raised {len(heard) - len(used)},"
+          f" garbled {ear['garbled']}; raised->decoded median/max {lag} s; by column "
+          + ", ".join(f"{c}: {n}" for c, n in sorted(columns.items())))
 
 
 def print_speech_excerpt(session, result, limit):
@@ -688,10 +780,10 @@ class SinkRecorder:
 
     RATE = 48000
 
-    def __init__(self, env):
+    def __init__(self, env, latency_ms=2):
         self.proc = subprocess.Popen(
             ["parec", "-d", "nullsink.monitor", "--raw", "--format=s16le", f"--rate={self.RATE}",
-             "--channels=2", "--latency-msec=2"], env=env, stdout=subprocess.PIPE,
+             "--channels=2", f"--latency-msec={latency_ms}"], env=env, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL)
         self.frames = 0
         self.reads = []  # (frames recorded after a read, monotonic time of the read)
@@ -709,6 +801,10 @@ class SinkRecorder:
             self.samples += data
             self.frames = len(self.samples) // 4
             self.reads.append((self.frames, t))
+            self.listen()
+
+    def listen(self):
+        """Called in the reading thread after every read (a listener reads on from here)."""
 
     def time_of(self, frame):
         """The monotonic time of `frame` (see the class)."""
@@ -795,6 +891,174 @@ class SinkRecorder:
                         found.append(self.time_of(i if b < i else j))
             i = j
         return found
+
+
+class ArrivalDecoder:
+    """The values an arrival's sound carries: its four notes told apart by their pitches, a high
+    one (ONE_HZ) for 1 and a low one (ZERO_HZ) for 0, the most significant first, and its column
+    by the side it sounds on. Plain Python: in windows of WINDOW frames every HOP frames, the
+    level of each pitch on each side (Goertzel's measure through a Hann window, as dot
+    products); windows in which the sink is silent are skipped. A note is a run of at least
+    MIN_WINDOWS windows in which one of the two pitches is over ON (a dip of fewer than
+    END_WINDOWS windows within it aside); four notes, each begun within NEXT_NOTE seconds of
+    the one before and one in each slot of NOTE_STEP, are an arrival; fewer before such a
+    silence, or a slot left empty, are counted as garbled."""
+
+    RATE = 48000
+    ZERO_HZ, ONE_HZ = 2093, 3136
+    WINDOW = 480  # 10 ms: pitches 100 Hz apart are told apart, a 15 ms gap holds a silent window
+    HOP = 120  # 2.5 ms
+    ON = 0.06 * 32768  # an arrival's note is 35% of full scale on its louder side
+    MIN_WINDOWS = 4  # a note sounds in at least this many windows (its length is 40 ms)
+    # A note ends after this many windows without it: fewer are a dip where the recording lost
+    # frames (a jump of phase within a window cancels its level), which split a note in two
+    # and shifted the bits after it; between two notes, 15 ms, at least four windows are silent.
+    END_WINDOWS = 3
+    ONE_NOTE = 0.080  # the runs of one note end within this of its start (see close)
+    MERGE_GAP = 0.025  # the longest silence a note's runs are waited for across
+    NOTE_STEP = 0.055  # notes of an arrival begin 55 ms apart
+    # A note begins at most this long after the one before: 55 ms, and a gap in the sound (the
+    # stream running dry delays the rest); a note lost leaves 110 ms.
+    NEXT_NOTE = 0.088
+
+    def __init__(self):
+        n = self.WINDOW
+        hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1)) for i in range(n)]
+        self.templates = [[h * f(2 * math.pi * hz * i / self.RATE) for i, h in enumerate(hann)]
+                          for hz in (self.ZERO_HZ, self.ONE_HZ) for f in (math.cos, math.sin)]
+        self.scale = 2 / sum(hann)  # from a dot product's size to the sine's amplitude
+        self.at = 0  # the first frame of the next window
+        # The note sounding: [first window's frame, bit, windows, left, right, windows since].
+        self.note = None
+        # The notes of the arrival being heard: (first frame, bit, left, right, slot).
+        self.notes = []
+        self.done = -1  # the frame the last arrival's last note ends by
+        self.held = None  # a note ended, kept until it is known whether its rest follows
+        self.held_end = 0
+        self.arrivals = []  # every arrival: {t (wall clock), frame, value, column}
+        self.garbled = 0
+
+    def levels(self, window):
+        """The amplitudes of (0, 1) on the left and on the right in interleaved `window`."""
+        out = []
+        for side in (window[0::2], window[1::2]):
+            pair = []
+            for k in (0, 2):
+                c = sum(map(operator.mul, side, self.templates[k]))
+                si = sum(map(operator.mul, side, self.templates[k + 1]))
+                pair.append(self.scale * math.hypot(c, si))
+            out.append(pair)
+        return out
+
+    def decode(self, samples):
+        """Reads on in `samples` (all the interleaved 16-bit stereo bytes so far); returns the
+        arrivals completed."""
+        found = []
+        frames = len(samples) // 4
+        while self.at + self.WINDOW <= frames:
+            window = array.array("h")
+            window.frombytes(bytes(samples[self.at * 4: (self.at + self.WINDOW) * 4]))
+            sound = None
+            if window.count(0) != len(window):
+                (l0, l1), (r0, r1) = self.levels(window)
+                if max(l0, l1, r0, r1) > self.ON:
+                    sound = (1 if max(l1, r1) > max(l0, r0) else 0, max(l0, l1), max(r0, r1))
+            found += self.window(self.at, sound)
+            self.at += self.HOP
+        return found
+
+    def window(self, frame, sound):
+        found = []
+        note = self.note
+        if note:
+            if sound and sound[0] == note[1]:
+                note[2] += 1
+                note[3] += sound[1]
+                note[4] += sound[2]
+                note[5] = 0
+                return found
+            note[5] += 1
+            if sound is None and note[5] < self.END_WINDOWS:
+                return found  # a dip within the note: frames the recording lost
+            self.note = None
+            if note[2] >= self.MIN_WINDOWS:
+                found += self.close(note[:5], frame)
+        if self.held and not sound and frame - self.held_end > self.MERGE_GAP * self.RATE:
+            found += self.add_note(self.held)
+            self.held = None
+        if sound:
+            self.note = [frame, sound[0], 1, sound[1], sound[2], 0]
+        elif (self.notes and not self.held
+              and frame - self.notes[-1][0] > self.NEXT_NOTE * self.RATE):
+            self.garbled += 1
+            self.notes = []
+        return found
+
+    def close(self, note, end):
+        """A run of one pitch has ended at frame `end`. It is held until the next run ends or
+        MERGE_GAP has passed: a gap in the sound (the stream running dry inserts silence) cuts
+        a note in two runs of the same pitch, which end within ONE_NOTE of the first's start
+        (a note's last run ends about 50 ms after it began, later by the gap), where the next
+        note of the same pitch ends about 100 ms after it."""
+        held = self.held
+        if held and held[1] == note[1] and end - held[0] <= self.ONE_NOTE * self.RATE:
+            self.held = [held[0], held[1], held[2] + note[2], held[3] + note[3], held[4] + note[4]]
+            self.held_end = end
+            return []
+        found = self.add_note(held) if held else []
+        self.held, self.held_end = note, end
+        return found
+
+    def add_note(self, note):
+        first, bit, _, left, right = note
+        step = self.NOTE_STEP * self.RATE
+        if first < self.done:
+            return []  # the rest of an arrival's last note, cut by a gap in the sound
+        if self.notes and first - self.notes[-1][0] > self.NEXT_NOTE * self.RATE:
+            self.garbled += 1
+            self.notes = []
+        # Each note in its slot by when it began: the rest of a note cut by a gap in the sound
+        # (the stream running dry inserts silence) begins within its note's slot.
+        slot = int((first - self.notes[0][0]) / step + 0.25) if self.notes else 0
+        if self.notes and slot == self.notes[-1][4]:
+            return []
+        self.notes.append((first, bit, left, right, slot))
+        if slot < 3:
+            return []
+        notes, self.notes = self.notes, []
+        self.done = first + step
+        if [n[4] for n in notes] != [0, 1, 2, 3]:
+            self.garbled += 1
+            return []
+        value = sum(n[1] << (3 - n[4]) for n in notes)
+        left = sum(n[2] for n in notes)
+        right = sum(n[3] for n in notes)
+        column = 0 if left > 2.5 * right else 2 if right > 2.5 * left else 1
+        arrival = {"t": now(), "frame": notes[0][0], "value": value, "column": column}
+        self.arrivals.append(arrival)
+        return [arrival]
+
+
+class ArrivalEar(SinkRecorder):
+    """The values the game's sounds carry, heard as they play: the null sink's monitor read live
+    (the recorder above) and decoded as it comes (ArrivalDecoder)."""
+
+    def __init__(self, env):
+        self.decoder = ArrivalDecoder()
+        self.heard = collections.deque()  # arrivals not yet taken by the player
+        # A player hears a value 600 ms after its sound at the soonest: reads every 20 ms cost
+        # less than every 2 ms, and a reader that falls behind loses frames.
+        super().__init__(env, latency_ms=20)
+
+    def listen(self):
+        self.heard.extend(self.decoder.decode(self.samples))
+
+    def take(self):
+        """The arrivals heard since the last call."""
+        taken = []
+        while self.heard:
+            taken.append(self.heard.popleft())
+        return taken
 
 
 def measure_sound(session, keys):
@@ -887,6 +1151,13 @@ def reread(base, seconds, read_ms, build, wpm, excerpt):
         answers = sum(1 for _, text in session.trace.raised if kind_of(language, text) in
                       ("hit", "miss"))
         result = {"start": start, "over_at": over, "speech": speech, "keys": answers, "tour": []}
+        ear_file = os.path.join(folder, "ear.tsv")
+        if os.path.exists(ear_file):
+            with open(ear_file) as f:
+                garbled = int(f.readline().split("\t")[1])
+                arrivals = [{"t": float(t), "value": int(v), "column": int(c)}
+                            for t, v, c, *_ in (line.split("\t") for line in f)]
+            result["ear"] = {"arrivals": arrivals, "garbled": garbled}
         print(f"\n== {who.capitalize()} player in the window, {language}, Orca's key echo {echo}"
               " (read again)")
         report_blind(session, result, seconds, read_ms, build)
@@ -913,6 +1184,10 @@ def main():
                         help="every Nth key a neighbouring value (a miss), then the right one")
     parser.add_argument("--wpm", type=int, default=175,
                         help="the speech rate in words a minute at Orca's default rate")
+    parser.add_argument("--ear", choices=["on", "off"], default="on",
+                        help="on: the blind player also hears each arriving value in the "
+                        "game's sound (decoded from the null sink); off: it knows only what "
+                        "Orca speaks")
     parser.add_argument("--keep", help="keep the session folders here")
     parser.add_argument("--reread", metavar="DIR",
                         help="print the figures again from the folders kept in DIR")
@@ -937,7 +1212,7 @@ def main():
                 try:
                     session.start(screen_reader=True, key_echo=echo)
                     result = play_blind(session, args.seconds, args.read_ms, stats_tour=i == 0,
-                                        sighted=sighted, slip=args.slip)
+                                        sighted=sighted, slip=args.slip, ear=args.ear == "on")
                 finally:
                     session.stop()
                 print(f"\n== {who.capitalize()} player in the window, {language}, Orca's key echo "

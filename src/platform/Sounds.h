@@ -1,19 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 namespace nbx {
 
-// A short sound the program makes itself: a tone that glides from one pitch to another, at a
-// place between the left and the right speaker, sounded `notes` times in a row.
-struct Tone {
+// One note of a tone: a sine that glides from one pitch to another.
+struct Note {
     int hertz = 440;
     int endHertz = 440;
     int milliseconds = 80;
+
+    bool operator==(const Note&) const = default;
+};
+
+// A short sound the program makes itself: its notes sounded in turn, `gapMilliseconds` of
+// silence between two of them, all at one place between the left and the right speaker.
+struct Tone {
+    std::vector<Note> notes;
     // -1 is the left speaker, 0 the middle, 1 the right.
     double pan = 0;
-    int notes = 1;
+    int gapMilliseconds = 30;
 
     bool operator==(const Tone&) const = default;
+
+    // `note` sounded `times` times in a row at `pan`.
+    static Tone Repeated(const Note& note, int times, double pan = 0) {
+        return {std::vector<Note>(static_cast<std::size_t>(times), note), pan};
+    }
 };
 
 // Where the program's sounds are heard. Playing never waits for the sound and never fails: with

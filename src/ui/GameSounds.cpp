@@ -1,34 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSounds.h"
 
+namespace {
+
+// An arrival's notes: 4 x 40 ms and 3 gaps of 15 ms, 205 ms in all, so that even at the fastest
+// pace (a value every 240 ms) it is over well before the next, the silence between two arrivals
+// longer than that between two notes. The two pitches are a fifth apart (C7 and G7), above the
+// chain's highest (1760 Hz).
+constexpr int kZeroHertz = 2093;
+constexpr int kOneHertz = 3136;
+constexpr int kBitMilliseconds = 40;
+constexpr int kBitGapMilliseconds = 15;
+constexpr double kColumnPan[] = {-0.8, 0.0, 0.8};
+
+}  // namespace
+
 nbx::Tone CueTone(Cue cue) {
+    using nbx::Tone;
     switch (cue) {
-        case Cue::Arrival1:
-            return {523, 523, 60, -0.8, 1};
-        case Cue::Arrival2:
-            return {659, 659, 60, 0.0, 1};
-        case Cue::Arrival3:
-            return {784, 784, 60, 0.8, 1};
         case Cue::Hit:
-            return {880, 1320, 70, 0.0, 1};
+            return Tone::Repeated({880, 1320, 70}, 1);
         case Cue::Chain:
-            return {880, 1760, 60, 0.0, 3};
+            return Tone::Repeated({880, 1760, 60}, 3);
         case Cue::Miss:
-            return {220, 150, 180, 0.0, 1};
+            return Tone::Repeated({220, 150, 180}, 1);
         case Cue::Level:
-            return {523, 1047, 90, 0.0, 3};
+            return Tone::Repeated({523, 1047, 90}, 3);
         case Cue::Paused:
-            return {440, 330, 120, 0.0, 1};
+            return Tone::Repeated({440, 330, 120}, 1);
         case Cue::Resumed:
-            return {330, 440, 120, 0.0, 1};
+            return Tone::Repeated({330, 440, 120}, 1);
         case Cue::GameOver:
-            return {392, 131, 600, 0.0, 1};
+            return Tone::Repeated({392, 131, 600}, 1);
         case Cue::Filling:
-            return {1000, 1000, 50, 0.0, 2};
+            return Tone::Repeated({1000, 1000, 50}, 2);
     }
     return {};
 }
 
-Cue ArrivalCue(int column) {
-    return column == 0 ? Cue::Arrival1 : column == 1 ? Cue::Arrival2 : Cue::Arrival3;
+nbx::Tone ArrivalTone(int column, game::Value value) {
+    nbx::Tone tone;
+    tone.pan = kColumnPan[column < 0 ? 0 : column > 2 ? 2 : column];
+    tone.gapMilliseconds = kBitGapMilliseconds;
+    for (int bit = 3; bit >= 0; --bit) {
+        const int hertz = (value.Number() >> bit & 1) != 0 ? kOneHertz : kZeroHertz;
+        tone.notes.push_back({hertz, hertz, kBitMilliseconds});
+    }
+    return tone;
 }

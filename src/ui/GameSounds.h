@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/Value.h"
 #include "platform/Sounds.h"
 
-// The moments of a game that sound, each with a short tone of its own. A value arriving sounds
-// at its column's pitch and place (column 1 low and left, column 3 high and right), so that a
-// player who does not look hears where it went.
+// The moments of a game that sound, each with a short tone of its own.
 enum class Cue {
-    Arrival1,
-    Arrival2,
-    Arrival3,
     Hit,
     Chain,
     Miss,
@@ -22,5 +18,10 @@ enum class Cue {
 };
 
 nbx::Tone CueTone(Cue cue);
-// The arrival cue of column `column` (0 to 2).
-Cue ArrivalCue(int column);
+
+// A value arriving in column `column` (0 to 2) sounds the value itself, so that a player who
+// does not look hears what came and where: its four bits in turn, the most significant first, a
+// high note for 1 and a low one for 0, on the column's side (column 1 left, column 3 right). Both
+// notes lie above every pitch of the other cues, so that a value is heard whole even while a hit
+// sounds.
+nbx::Tone ArrivalTone(int column, game::Value value);

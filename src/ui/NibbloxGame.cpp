@@ -84,31 +84,31 @@ void TNibbloxForm::AnnounceTick(const game::Ticked& ticked) {
     std::vector<std::string> parts;
     if (ticked.levelRose) {
         parts.push_back(LevelSpoken(State.Level));
-        Sound(Cue::Level);
+        Sound(CueTone(Cue::Level));
     }
     if (ticked.added) {
         parts.push_back(ArrivalSpoken(*ticked.added));
-        Sound(ArrivalCue(ticked.added->column));
+        Sound(ArrivalTone(ticked.added->column, ticked.added->entry.value));
         const int size = State.Columns[static_cast<std::size_t>(ticked.added->column)].Size();
         if (size == kFillingWarning && !ticked.over) {
             parts.push_back(FillingSpoken(ticked.added->column, size));
-            Sound(Cue::Filling);
+            Sound(CueTone(Cue::Filling));
         }
     }
     if (ticked.over) {
         parts.push_back(GameOverSpoken(State.Score));
-        Sound(Cue::GameOver);
+        Sound(CueTone(Cue::GameOver));
     }
     if (!parts.empty())
         Announce(JoinSpoken(parts));
 }
 
-void TNibbloxForm::Sound(Cue cue) {
+void TNibbloxForm::Sound(const nbx::Tone& tone) {
     nbx::SoundOutput& sounds = App().Sounds();
     if (!mnSound.Checked())
         return;
     if (sounds.Available())
-        sounds.Play(CueTone(cue));
+        sounds.Play(tone);
     // A device that fails in play is named unavailable.
     if (!sounds.Available())
         ShowSoundOption();
@@ -148,7 +148,7 @@ void TNibbloxForm::mnPauseClick(nbx::Component& /*Sender*/) {
         return;
     ShowGame();
     Announce(resumed ? ResumedSpoken() : PausedSpoken());
-    Sound(resumed ? Cue::Resumed : Cue::Paused);
+    Sound(CueTone(resumed ? Cue::Resumed : Cue::Paused));
     if (observer_ && resumed)
         observer_->GameResumed(State);
     else if (observer_)
@@ -181,7 +181,7 @@ void TNibbloxForm::JudgeInput(game::Answer answer) {
     ShowGame();
     Announce(AnswerSpoken(judged));
     const bool chained = judged.Copies().size() > static_cast<std::size_t>(judged.hits);
-    Sound(judged.hits == 0 ? Cue::Miss : chained ? Cue::Chain : Cue::Hit);
+    Sound(CueTone(judged.hits == 0 ? Cue::Miss : chained ? Cue::Chain : Cue::Hit));
     if (observer_)
         observer_->AnswerJudged(judged, State);
 }

@@ -162,7 +162,7 @@ class SoundDevice : public ::testing::Test {
 TEST_F(SoundDevice, AToneReachesTheAudioServer) {
     nbx::qt::PulseSoundOutput sounds;
     ASSERT_TRUE(sounds.Available());
-    sounds.Play(nbx::Tone{880, 880, 100, 0.0, 1});
+    sounds.Play(nbx::Tone::Repeated({880, 880, 100}, 1, 0.0));
     // At the middle, the tone's samples are 35% of full scale on each side.
     EXPECT_GT(Peak(RecordFor(1.0)), 32767 / 5) << "the tone never reached the server";
 }
@@ -173,9 +173,9 @@ TEST_F(SoundDevice, AToneReachesTheAudioServer) {
 TEST_F(SoundDevice, TonesSoundWholeOnTheirSideAndTogether) {
     nbx::qt::PulseSoundOutput sounds;
     ASSERT_TRUE(sounds.Available());
-    sounds.Play(nbx::Tone{523, 523, 500, -0.8, 1});
+    sounds.Play(nbx::Tone::Repeated({523, 523, 500}, 1, -0.8));
     QTest::qWait(100);
-    sounds.Play(nbx::Tone{784, 784, 100, 0.8, 1});
+    sounds.Play(nbx::Tone::Repeated({784, 784, 100}, 1, 0.8));
     const std::vector<Frame> frames = Frames(RecordFor(1.5));
 
     // Louder than the quiet side of a tone, which is 5% of full scale.
@@ -221,12 +221,12 @@ TEST_F(SoundDevice, TonesSoundWholeOnTheirSideAndTogether) {
 TEST_F(SoundDevice, AServerThatGoesAwayLeavesSoundsUnavailable) {
     nbx::qt::PulseSoundOutput sounds;
     ASSERT_TRUE(sounds.Available());
-    sounds.Play(nbx::Tone{440, 440, 100, 0.0, 1});
+    sounds.Play(nbx::Tone::Repeated({440, 440, 100}, 1, 0.0));
     recorder_.reset();
     server_.reset();
     for (int i = 0; i < 50 && sounds.Available(); ++i) QTest::qWait(100);
     EXPECT_FALSE(sounds.Available());
-    sounds.Play(nbx::Tone{440, 440, 100, 0.0, 1});
+    sounds.Play(nbx::Tone::Repeated({440, 440, 100}, 1, 0.0));
     EXPECT_FALSE(sounds.Available());
 }
 
@@ -250,7 +250,7 @@ TEST(NoSoundDevice, NoServerOrAMuteOneLeavesSoundsUnavailable) {
         const ScopedEnvironment server_address("PULSE_SERVER", "unix:" + server);
         nbx::qt::PulseSoundOutput sounds;
         EXPECT_FALSE(sounds.Available());
-        sounds.Play(nbx::Tone{440, 440, 100, 0.0, 1});
+        sounds.Play(nbx::Tone::Repeated({440, 440, 100}, 1, 0.0));
         EXPECT_FALSE(sounds.Available());
     }
     close(listener);

@@ -3,6 +3,7 @@
 // on, and a game that plays the same whether sounds are on, off or cannot be heard.
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "support/Columns.h"
@@ -11,15 +12,31 @@
 
 namespace {
 
+// A value arriving in `column`: it sounds the value that came.
+struct ArrivedIn {
+    int column;
+};
+using Heard = std::variant<Cue, ArrivedIn>;
+
 class Sounds : public FormFixture {
   protected:
     void SetUp() override {
         app_->SetSounds(sounds_);
         CreateForm();
     }
-    std::vector<nbx::Tone> Tones(const std::vector<Cue>& cues) {
+    // The tones of `heard`, an arrival's with the value that came last to its column.
+    std::vector<nbx::Tone> Tones(const std::vector<Heard>& heard) {
         std::vector<nbx::Tone> tones;
-        for (Cue cue : cues) tones.push_back(CueTone(cue));
+        for (const Heard& h : heard) {
+            if (const Cue* cue = std::get_if<Cue>(&h)) {
+                tones.push_back(CueTone(*cue));
+            } else {
+                const int column = std::get<ArrivedIn>(h).column;
+                const auto& entries =
+                    Form().State.Columns[static_cast<std::size_t>(column)].Entries();
+                tones.push_back(ArrivalTone(column, entries.back().value));
+            }
+        }
         return tones;
     }
 
@@ -30,7 +47,7 @@ struct SoundCase {
     const char* what;
     std::function<void(TNibbloxForm&)> setUp;
     std::function<void()> act;
-    std::vector<Cue> heard;
+    std::vector<Heard> heard;
 };
 
 TEST_F(Sounds, EachMomentOfAGameSoundsItsOwnTone) {
@@ -55,24 +72,24 @@ TEST_F(Sounds, EachMomentOfAGameSoundsItsOwnTone) {
         {"a value arriving in column 1",
          [](TNibbloxForm&) {},
          [this] { Ticks(1); },
-         {Cue::Arrival1}},
+         {ArrivedIn{0}}},
         // This seed sends the value to column 2, which the level just opened.
         {"the level rising, then a value",
          [](TNibbloxForm& f) { f.State.TickCount = 79; },
          [this] { Ticks(1); },
-         {Cue::Level, Cue::Arrival2}},
+         {Cue::Level, ArrivedIn{1}}},
         {"a column coming to eight",
          [](TNibbloxForm& f) {
              SetColumn(f, 0, {1, 2, 3, 4, 5, 6, 7});
          },
          [this] { Ticks(1); },
-         {Cue::Arrival1, Cue::Filling}},
+         {ArrivedIn{0}, Cue::Filling}},
         {"the end",
          [](TNibbloxForm& f) {
              SetColumn(f, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9});
          },
          [this] { Ticks(1); },
-         {Cue::Arrival1, Cue::GameOver}},
+         {ArrivedIn{0}, Cue::GameOver}},
         {"pause and resume",
          [](TNibbloxForm&) {},
          [this] {
@@ -92,15 +109,6 @@ TEST_F(Sounds, EachMomentOfAGameSoundsItsOwnTone) {
         sounds_.Played();
         c.act();
         EXPECT_EQ(sounds_.Played(), Tones(c.heard));
-    }
-}
-
-TEST_F(Sounds, TheColumnsSoundApart) {
-    const nbx::Tone tones[] = {CueTone(ArrivalCue(0)), CueTone(ArrivalCue(1)),
-                               CueTone(ArrivalCue(2))};
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_LT(tones[k].hertz, tones[k + 1].hertz);
-        EXPECT_LT(tones[k].pan, tones[k + 1].pan);
     }
 }
 

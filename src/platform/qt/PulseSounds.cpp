@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kVolume = 0.35;
 constexpr int kFadeFrames = kSampleRate * 4 / 1000;
-constexpr int kGapFrames = kSampleRate * 30 / 1000;
 constexpr std::size_t kFrameBytes = 2 * sizeof(std::int16_t);
 // How long the server's first answer is awaited, once, when sounds are first wanted: a local
 // server answers within milliseconds; one that hangs must not hold up the window for long.
@@ -32,20 +31,21 @@ constexpr std::size_t kMostVoices = 16;
 }  // namespace
 
 std::vector<std::int16_t> ToneSamples(const Tone& tone) {
-    const int frames = std::max(1, kSampleRate * tone.milliseconds / 1000);
-    const int notes = std::max(1, tone.notes);
+    const int gapFrames = std::max(0, kSampleRate * tone.gapMilliseconds / 1000);
     const double pan = std::clamp(tone.pan, -1.0, 1.0);
     // Equal loudness wherever the tone stands.
     const double angle = (pan + 1) * std::numbers::pi / 4;
     const double left = std::cos(angle) * kVolume * 32767;
     const double right = std::sin(angle) * kVolume * 32767;
     std::vector<std::int16_t> samples;
-    samples.reserve(2 * notes * (frames + kGapFrames));
-    for (int note = 0; note < notes; ++note) {
+    for (const Note& note : tone.notes) {
+        if (&note != &tone.notes.front())
+            samples.insert(samples.end(), 2 * static_cast<std::size_t>(gapFrames), 0);
+        const int frames = std::max(1, kSampleRate * note.milliseconds / 1000);
         double phase = 0;
         for (int i = 0; i < frames; ++i) {
             const double along = static_cast<double>(i) / frames;
-            const double hertz = tone.hertz + (tone.endHertz - tone.hertz) * along;
+            const double hertz = note.hertz + (note.endHertz - note.hertz) * along;
             phase += 2 * std::numbers::pi * hertz / kSampleRate;
             const double fade = std::min({1.0, static_cast<double>(i) / kFadeFrames,
                                           static_cast<double>(frames - 1 - i) / kFadeFrames});
@@ -53,8 +53,6 @@ std::vector<std::int16_t> ToneSamples(const Tone& tone) {
             samples.push_back(static_cast<std::int16_t>(value * left));
             samples.push_back(static_cast<std::int16_t>(value * right));
         }
-        if (note + 1 < notes)
-            samples.insert(samples.end(), 2 * kGapFrames, 0);
     }
     return samples;
 }

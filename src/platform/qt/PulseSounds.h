@@ -9,10 +9,11 @@
 
 namespace nbx::qt {
 
-// The samples of a tone as the program makes them: 16-bit stereo at kSampleRate, a sine that
-// glides from the first pitch to the last, faded in and out so that it does not click, placed
-// between the speakers by `pan`. 48 kHz is the rate PipeWire's and most sound cards' outputs run
-// at, so that the server seldom has to convert it.
+// The samples of a tone as the program makes them: 16-bit stereo at kSampleRate, each note a
+// sine that glides from its first pitch to its last, faded in and out so that it does not click,
+// the gaps between notes silent to the frame, the whole placed between the speakers by `pan`.
+// 48 kHz is the rate PipeWire's and most sound cards' outputs run at, so that the server seldom
+// has to convert it.
 inline constexpr int kSampleRate = 48000;
 std::vector<std::int16_t> ToneSamples(const Tone& tone);
 
