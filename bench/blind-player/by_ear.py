@@ -539,11 +539,12 @@ def statistics_tour(session, speech):
     session.key("E", "a", "r")
     step("Return: the name entered", "Return")
     step("Escape: the ranking closed", "Escape")
-    step("Ctrl+T: the statistics window", "ctrl+t", wait=4)
+    # Orca names the window and the grid's panel before the grid's cell: about 4.5 s in all.
+    step("Ctrl+T: the statistics window", "ctrl+t", wait=8)
     for i in range(6):
         step(f"Tab {i + 1}", "Tab")
     for key in ["Right", "Right", "Down", "Left"]:
-        step(key, key)
+        step(key, key, wait=5)
     step("Escape", "Escape")
     return steps
 
