@@ -87,8 +87,10 @@ void TNibbloxForm::AnnounceTick(const game::Ticked& ticked) {
         Sound(CueTone(Cue::Level));
     }
     if (ticked.added) {
-        parts.push_back(ArrivalSpoken(*ticked.added));
-        Sound(ArrivalTone(ticked.added->column, ticked.added->entry.value));
+        // A value heard in its sound is not spoken as well: its four digits take longer to say
+        // than values take to come, and would hold back what only speech tells.
+        if (!Sound(ArrivalTone(ticked.added->column, ticked.added->entry.value)))
+            parts.push_back(ArrivalSpoken(*ticked.added));
         const int size = State.Columns[static_cast<std::size_t>(ticked.added->column)].Size();
         if (size == kFillingWarning && !ticked.over) {
             parts.push_back(FillingSpoken(ticked.added->column, size));
@@ -103,15 +105,18 @@ void TNibbloxForm::AnnounceTick(const game::Ticked& ticked) {
         Announce(JoinSpoken(parts));
 }
 
-void TNibbloxForm::Sound(const nbx::Tone& tone) {
+bool TNibbloxForm::Sound(const nbx::Tone& tone) {
     nbx::SoundOutput& sounds = App().Sounds();
     if (!mnSound.Checked())
-        return;
+        return false;
     if (sounds.Available())
         sounds.Play(tone);
     // A device that fails in play is named unavailable.
-    if (!sounds.Available())
+    if (!sounds.Available()) {
         ShowSoundOption();
+        return false;
+    }
+    return true;
 }
 
 void TNibbloxForm::ShowSoundOption() {

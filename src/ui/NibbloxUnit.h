@@ -134,8 +134,8 @@ class TNibbloxForm : public nbx::Form {
     void mnPracticeClick(nbx::Component& Sender);
     void mnSoundClick(nbx::Component& Sender);
     void mnStandingClick(nbx::Component& Sender);
-    // Sounds `tone` when the Sound option is on and sounds can be heard.
-    void Sound(const nbx::Tone& tone);
+    // Sounds `tone` when the Sound option is on and sounds can be heard; whether it sounded.
+    bool Sound(const nbx::Tone& tone);
     // Shows whether sounds can be heard: the Sound option named unavailable if not. Asked only
     // while the option is on, so that a game without sounds never touches the audio system.
     void ShowSoundOption();

@@ -112,6 +112,30 @@ TEST_F(Sounds, EachMomentOfAGameSoundsItsOwnTone) {
     }
 }
 
+// A value heard in its sound is not also spoken: four digits take longer to say than values take
+// to come. With no device to hear it, it is spoken as before.
+TEST_F(Sounds, AValueHeardIsNotAlsoSpoken) {
+    std::vector<std::string> said;
+    auto arrive = [&] {
+        Form().OnAnnounce = [&said](const std::string& text) { said.push_back(text); };
+        said.clear();
+        Form().SeedRandomWith(1);
+        Form().mnStart.Click();
+        Ticks(1);
+        EXPECT_EQ(Form().State.TickCount, 1);
+    };
+    Form().mnSound.Click();
+    arrive();
+    EXPECT_EQ(sounds_.Played(), Tones({ArrivedIn{0}}));
+    EXPECT_TRUE(said.empty()) << said.front();
+
+    sounds_.available = false;
+    CreateForm();
+    arrive();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_FALSE(said.front().empty());
+}
+
 // Off by default: nothing sounds until the player turns it on.
 TEST_F(Sounds, NothingSoundsWithTheOptionOff) {
     ASSERT_FALSE(Form().mnSound.Checked());
