@@ -187,10 +187,15 @@ class Trace:
         self.tail = Tail(path)
         self.raised = []  # (time read, text)
         self.sent = []
+        self.played = []  # (time read, pan, [hertz of each note])
 
     def poll(self):
         new = []
         for t, line in self.tail.poll():
+            m = re.search(r"nibblox\.sounds: played: pan (\S+) hz (.*)$", line)
+            if m:
+                self.played.append((t, float(m.group(1)), [int(h) for h in m.group(2).split()]))
+                continue
             m = re.search(r"nibblox\.announcements: (raised|sent): (.*)$", line)
             if m:
                 (self.raised if m.group(1) == "raised" else self.sent).append((t, m.group(2)))
@@ -330,7 +335,7 @@ class Session:
                    DONT_FAKE_MONOTONIC="1", LANG=LOCALES[self.language],
                    LANGUAGE=self.language)
         if trace:
-            env["QT_LOGGING_RULES"] = "nibblox.announcements.debug=true"
+            env["QT_LOGGING_RULES"] = "nibblox.announcements.debug=true;nibblox.sounds.debug=true"
         self.game = self.spawn([game], "game.log", env=env)
         self.trace = Trace(self.path("game.log"))
         for _ in range(200):
@@ -614,7 +619,7 @@ def report_blind(session, result, seconds, read_ms, build):
         lag = f"{statistics.median(d):.2f} / {max(d):.2f}" if d else "-"
         print(f"   {kind:10} {r:6d} {b:6d} {w:6d} {share:>11} {lag:>27}")
     if result.get("ear"):
-        report_ear(language, raised, result["ear"])
+        report_ear(language, raised, result["ear"], getattr(session.trace, "played", []))
     known = result.get("known_from")
     if known:
         print(f"   values the player knew: from the sound {known['sound']}, from Orca alone "
@@ -636,12 +641,19 @@ def report_blind(session, result, seconds, read_ms, build):
     return score
 
 
-def report_ear(language, raised, ear):
-    """The arrivals the game raised against those the ear decoded from the sound: each raised
-    one is paired with the arrival decoded nearest to the usual delay after it (within 0.1 s;
-    values can come 0.24 s apart), correct when the values agree."""
-    came = [(t, int(p.replace(" ", ""), 2)) for t, text in raised for p in parts_of(text)
-            if kind_of(language, p) == "arrival"]
+def report_ear(language, raised, ear, played=()):
+    """The arrivals the game sounded (its trace of the tones played) or, without that trace, the
+    arrivals it raised as texts, against those the ear decoded from the sound: each is paired
+    with the arrival decoded nearest to the usual delay after it (within 0.1 s; values can come
+    0.24 s apart), correct when the values agree."""
+    bits = {ArrivalDecoder.ZERO_HZ: "0", ArrivalDecoder.ONE_HZ: "1"}
+    came = [(t, int("".join(bits[h] for h in hertz), 2)) for t, _, hertz in played
+            if len(hertz) == 4 and all(h in bits for h in hertz)]
+    what = "sounded"
+    if not came:
+        what = "raised"
+        came = [(t, int(p.replace(" ", ""), 2)) for t, text in raised for p in parts_of(text)
+                if kind_of(language, p) == "arrival"]
     heard = sorted(ear["arrivals"], key=lambda a: a["t"])
     gaps = []
     for a in heard:
@@ -666,9 +678,9 @@ def report_ear(language, raised, ear):
     columns = collections.Counter(a["column"] + 1 for a in heard)
     share = f"{100 * correct / len(came):.1f}%" if came else "-"
     lag = f"{statistics.median(lags):.2f} / {max(lags):.2f}" if lags else "-"
-    print(f"   arrivals decoded from the sound, of {len(came)} raised: correct {correct} ({share}),"
-          f" wrong {wrong}, missed {missed}; decoded with none raised {len(heard) - len(used)},"
-          f" garbled {ear['garbled']}; raised->decoded median/max {lag} s; by column "
+    print(f"   arrivals decoded from the sound, of {len(came)} {what}: correct {correct} ({share}),"
+          f" wrong {wrong}, missed {missed}; decoded with none {what} {len(heard) - len(used)},"
+          f" garbled {ear['garbled']}; {what}->decoded median/max {lag} s; by column "
           + ", ".join(f"{c}: {n}" for c, n in sorted(columns.items())))
 
 

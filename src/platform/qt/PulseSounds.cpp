@@ -3,6 +3,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,6 +11,10 @@
 namespace nbx::qt {
 
 namespace {
+
+// Each tone as it is handed to the server, for the blind-player benchmark to check what it heard
+// (off unless QT_LOGGING_RULES turns it on).
+Q_LOGGING_CATEGORY(lcSounds, "nibblox.sounds", QtWarningMsg)
 
 constexpr double kVolume = 0.35;
 constexpr int kFadeFrames = kSampleRate * 4 / 1000;
@@ -287,8 +292,14 @@ bool PulseSoundOutput::Available() const {
 }
 
 void PulseSoundOutput::Play(const Tone& tone) {
-    if (Available())
-        server_->Play(tone);
+    if (!Available())
+        return;
+    server_->Play(tone);
+    if (lcSounds().isDebugEnabled()) {
+        QStringList hertz;
+        for (const Note& note : tone.notes) hertz << QString::number(note.hertz);
+        qCDebug(lcSounds).noquote() << "played: pan" << tone.pan << "hz" << hertz.join(' ');
+    }
 }
 
 }  // namespace nbx::qt
