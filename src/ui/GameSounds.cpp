@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameSounds.h"
 
+#include <algorithm>
+
 namespace {
 
 // An arrival's notes: 4 x 40 ms and 3 gaps of 15 ms, 205 ms in all, so that even at the fastest
@@ -40,7 +42,7 @@ nbx::Tone CueTone(Cue cue) {
 
 nbx::Tone ArrivalTone(int column, game::Value value) {
     nbx::Tone tone;
-    tone.pan = kColumnPan[column < 0 ? 0 : column > 2 ? 2 : column];
+    tone.pan = kColumnPan[std::clamp(column, 0, 2)];
     tone.gapMilliseconds = kBitGapMilliseconds;
     for (int bit = 3; bit >= 0; --bit) {
         const int hertz = (value.Number() >> bit & 1) != 0 ? kOneHertz : kZeroHertz;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ValueGridAccessibility.h"
+#include "platform/qt/PeerAccessibility.h"
 
 namespace learning::qt {
 
@@ -236,10 +237,7 @@ void ValueGrid::SetCurrent(int value) {
 void ValueGrid::TellCurrent() {
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(current_);
-    if (SendEvent)
-        SendEvent(focus);
-    else
-        QAccessible::updateAccessibility(&focus);
+    nbx::qt::SendAccessibilityEvent(SendEvent, focus);
 }
 
 }  // namespace learning::qt

@@ -3,11 +3,9 @@
 
 #include <QColor>
 #include <QWidget>
-#include <functional>
 
 #include "learning/Summary.h"
-
-class QAccessibleEvent;
+#include "platform/qt/PeerAccessibility.h"
 
 namespace learning::qt {
 
@@ -41,10 +39,8 @@ class ValueGrid : public QWidget {
     // The value whose cell the keyboard is on.
     int Current() const { return current_; }
 
-    // Where the grid's accessibility events go: Qt's bridge to the screen reader unless set. Qt
-    // hands events on only while a screen reader is active, which the offscreen platform never
-    // is: tests catch them here.
-    std::function<void(QAccessibleEvent& event)> SendEvent;
+    // Where the grid's accessibility events go (see nbx::qt::SendAccessibilityEvent).
+    nbx::qt::AccessibilityPort SendEvent;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

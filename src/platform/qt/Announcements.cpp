@@ -83,10 +83,7 @@ void AnnouncementChannel::Flush() {
     // they read then.
     for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectShow}) {
         QAccessibleEvent event(note, type);
-        if (SendEvent)
-            SendEvent(event);
-        else
-            QAccessible::updateAccessibility(&event);
+        SendAccessibilityEvent(SendEvent, event);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "PeerAccessibility.h"
+
 namespace nbx::qt {
 
 // One announcement as a screen reader finds it: an accessible notification named by its text.
@@ -40,10 +42,8 @@ class AnnouncementChannel : public QObject {
     // Sends what was announced in this moment now instead of when the event loop runs on.
     void Flush();
 
-    // Where the events go: Qt's bridge to the screen reader unless set. Qt hands events on only
-    // while a screen reader is active, which the offscreen platform never is: tests catch them
-    // here.
-    std::function<void(QAccessibleEvent& event)> SendEvent;
+    // Where the events go (see SendAccessibilityEvent).
+    AccessibilityPort SendEvent;
 
     // How many announcements follow one before its note is named anew.
     static constexpr int kNotes = 8;

@@ -85,6 +85,13 @@ void InstallPeerAccessibility() {
     (void)installed;
 }
 
+void SendAccessibilityEvent(const AccessibilityPort& port, QAccessibleEvent& event) {
+    if (port)
+        port(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
 void AnnounceValueChange(QWidget& widget, const QString& before, const QString& after) {
     if (before == after || !QAccessible::isActive())
         return;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace nbx::qt {
 
@@ -23,5 +24,11 @@ void InstallPeerAccessibility();
 
 // Tells screen readers that `widget`'s text changed from `before` to `after`.
 void AnnounceValueChange(QWidget& widget, const QString& before, const QString& after);
+
+// Where a widget's accessibility events go: to `port` when set, else to Qt's bridge to the screen
+// reader. Qt hands events on only while a screen reader is active, which the offscreen platform
+// never is: tests set the port to catch them.
+using AccessibilityPort = std::function<void(QAccessibleEvent& event)>;
+void SendAccessibilityEvent(const AccessibilityPort& port, QAccessibleEvent& event);
 
 }  // namespace nbx::qt
