@@ -6,7 +6,8 @@
 nibblox_start_xvfb() {
     local size="$1" work="$2"
     local display="${NIBBLOX_DISPLAY:-:$((90 + RANDOM % 100))}"
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a client connecting while the server resets after its last client left is dropped.
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     export DISPLAY="$display"
     export XDG_RUNTIME_DIR="$work/runtime"

@@ -107,8 +107,11 @@ PrivateDisplay::PrivateDisplay() {
         close(displayPipe[0]);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDERR_FILENO);
+        // -noreset: by default the server resets whenever its last client leaves, and drops a
+        // client that connects during the reset. xdotool's clients come and go while the game
+        // connects, which then failed to open the display now and then.
         execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-nolisten", "tcp",
-              "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
+              "-noreset", "-screen", "0", "1024x768x24", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(displayPipe[1]);
@@ -120,6 +123,20 @@ PrivateDisplay::PrivateDisplay() {
 }
 
 PrivateDisplay::~PrivateDisplay() {
+    // Asked to end first, so that it removes its lock and socket for the next server; killed
+    // when it has not ended within seconds.
+    if (server_ > 0 && kill(server_, SIGTERM) == 0) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            if (waitpid(server_, nullptr, WNOHANG) != 0) {
+                server_ = -1;
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= giveUp)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
     Kill();
 }
 
