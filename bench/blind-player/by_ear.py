@@ -248,8 +248,9 @@ class Session:
         while os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
             display += 1
         self.env["DISPLAY"] = f":{display}"
-        self.spawn(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   "xvfb.log")
+        # -noreset: a client connecting while the server resets after its last one left is dropped.
+        self.spawn(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                    "-noreset"], "xvfb.log")
         for _ in range(100):
             if os.path.exists(f"/tmp/.X11-unix/X{display}"):
                 break
@@ -517,13 +518,24 @@ def play_blind(session, seconds, read_ms, stats_tour, sighted=False, slip=0, ear
             f.write(f"garbled\t{ear.decoder.garbled}\n")
             f.writelines(f"{a['t']:.3f}\t{a['value']}\t{a['column']}\t{a['frame']}\n"
                          for a in ear.decoder.arrivals)
+    answers = []
+    if ear:
+        # Each answer the game judged, against the sound that followed it.
+        judged = [(t, kind_of(session.language, p)) for t, text in session.trace.raised
+                  for p in parts_of(text)]
+        judged = [(t, kind) for t, kind in judged if kind in ("hit", "miss")]
+        cues = AnswerCues().check(ear, ear.wall_minus_mono, judged)
+        answers = [(t, kind, cue) for (t, kind), cue in zip(judged, cues)]
+        with open(session.path("answers.tsv"), "w") as f:
+            f.writelines(f"{t:.3f}\t{kind}\t{cue}\n" for t, kind, cue in answers)
     tour = statistics_tour(session, speech) if stats_tour else []
     # What the game raised, with when it was read from its trace, for reading again afterwards.
     with open(session.path("raised.tsv"), "w") as f:
         f.writelines(f"{t:.3f}\t{text}\n" for t, text in session.trace.raised)
     return {"start": start, "over_at": over_at, "speech": speech, "keys": player.keys,
             "tour": tour,
-            "ear": ear and {"arrivals": ear.decoder.arrivals, "garbled": ear.decoder.garbled},
+            "ear": ear and {"arrivals": ear.decoder.arrivals, "garbled": ear.decoder.garbled,
+                            "answers": answers},
             "known_from": player.known_from}
 
 
@@ -620,6 +632,7 @@ def report_blind(session, result, seconds, read_ms, build):
         print(f"   {kind:10} {r:6d} {b:6d} {w:6d} {share:>11} {lag:>27}")
     if result.get("ear"):
         report_ear(language, raised, result["ear"], getattr(session.trace, "played", []))
+        report_answers(result["ear"].get("answers", []))
     known = result.get("known_from")
     if known:
         print(f"   values the player knew: from the sound {known['sound']}, from Orca alone "
@@ -682,6 +695,24 @@ def report_ear(language, raised, ear, played=()):
           f" wrong {wrong}, missed {missed}; decoded with none {what} {len(heard) - len(used)},"
           f" garbled {ear['garbled']}; {what}->decoded median/max {lag} s; by column "
           + ", ".join(f"{c}: {n}" for c, n in sorted(columns.items())))
+
+
+def report_answers(answers):
+    """How many of the answers judged the sound after them told right: a hit by a hit's or a
+    chain's sound, a miss by a miss's."""
+    if not answers:
+        return
+    right = {"hit": ("hit", "chain"), "miss": ("miss",)}
+    rows = []
+    for kind, label in (("hit", "hits"), ("miss", "misses")):
+        cues = [cue for _, k, cue in answers if k == kind]
+        told = sum(cue in right[kind] for cue in cues)
+        share = f"{100 * told / len(cues):.1f}%" if cues else "-"
+        wrong = sum(cue is not None and cue not in right[kind] for cue in cues)
+        rows.append(f"{label} {told} of {len(cues)} ({share}), a wrong sound {wrong}, "
+                    f"none {cues.count(None)}")
+    chains = sum(cue == "chain" for _, k, cue in answers if k == "hit")
+    print(f"   answers told by their sound: {'; '.join(rows)}; hits heard as a chain {chains}")
 
 
 def print_speech_excerpt(session, result, limit):
@@ -1052,6 +1083,68 @@ class ArrivalDecoder:
         return [arrival]
 
 
+class AnswerCues:
+    """Whether the sound after each answer the game judged tells its result, read from the
+    recording afterwards: a hit rises from 880 to 1320 Hz, a chain three times to 1760 Hz, a miss
+    falls from 220 to 150 Hz; no arrival's note is below 2 kHz. Around each answer (AROUND), in
+    windows of WINDOW frames every HOP, the level of one pitch near the end of each rise or in
+    the fall (Goertzel's measure through a Hann window): the miss's, the chain's top, and the
+    hit's top, which a chain passes too. A pitch is heard when it is over ON on either side."""
+
+    RATE = 48000
+    WINDOW = 960  # 20 ms: pitches 100 Hz apart are told apart, and a 150 Hz cycle fits three times
+    HOP = 480
+    AROUND = (-0.08, 0.25)  # the sound begins about 15 ms after the key; keys are 0.6 s apart
+    PITCHES = {"miss": 185, "chain": 1650, "hit": 1250}
+    ON = 0.04 * 32768  # a hit is 25% of full scale; its rise passes a pitch within a window
+
+    def __init__(self):
+        n = self.WINDOW
+        hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1)) for i in range(n)]
+        self.templates = {
+            cue: [[h * f(2 * math.pi * hz * i / self.RATE) for i, h in enumerate(hann)]
+                  for f in (math.cos, math.sin)]
+            for cue, hz in self.PITCHES.items()}
+        self.scale = 2 / sum(hann)
+
+    def heard(self, samples, first, last):
+        """The cues heard between frames `first` and `last`: "miss", "chain", "hit" or None."""
+        found = set()
+        for at in range(max(0, first), last - self.WINDOW, self.HOP):
+            window = array.array("h")
+            window.frombytes(bytes(samples[at * 4: (at + self.WINDOW) * 4]))
+            if window.count(0) == len(window):
+                continue
+            for cue, (cos, sin) in self.templates.items():
+                if cue in found:
+                    continue
+                for side in (window[0::2], window[1::2]):
+                    level = self.scale * math.hypot(sum(map(operator.mul, side, cos)),
+                                                    sum(map(operator.mul, side, sin)))
+                    if level > self.ON:
+                        found.add(cue)
+                        break
+        return next((cue for cue in ("miss", "chain", "hit") if cue in found), None)
+
+    def check(self, recorder, wall_minus_mono, answers):
+        """`answers`: (wall-clock time raised, "hit" or "miss") of each judged answer. Returns
+        for each the cue heard after it (a hit is told by a hit's sound or a chain's)."""
+        reads = recorder.reads
+        heard = []
+        for t, _ in answers:
+            mono = t - wall_minus_mono
+            # The frame recorded at `mono`: the read at or after it, less what came since.
+            i = bisect.bisect_left(reads, mono, key=operator.itemgetter(1))
+            if i >= len(reads):
+                heard.append(None)
+                continue
+            frames, read_at = reads[i]
+            at = frames - int((read_at - mono) * self.RATE)
+            heard.append(self.heard(recorder.samples, at + int(self.AROUND[0] * self.RATE),
+                                    at + int(self.AROUND[1] * self.RATE)))
+        return heard
+
+
 class ArrivalEar(SinkRecorder):
     """The values the game's sounds carry, heard as they play: the null sink's monitor read live
     (the recorder above) and decoded as it comes (ArrivalDecoder)."""
@@ -1059,6 +1152,7 @@ class ArrivalEar(SinkRecorder):
     def __init__(self, env):
         self.decoder = ArrivalDecoder()
         self.heard = collections.deque()  # arrivals not yet taken by the player
+        self.wall_minus_mono = now() - time.monotonic()
         # A player hears a value 600 ms after its sound at the soonest: reads every 20 ms cost
         # less than every 2 ms, and a reader that falls behind loses frames.
         super().__init__(env, latency_ms=20)
@@ -1171,6 +1265,12 @@ def reread(base, seconds, read_ms, build, wpm, excerpt):
                 arrivals = [{"t": float(t), "value": int(v), "column": int(c)}
                             for t, v, c, *_ in (line.split("\t") for line in f)]
             result["ear"] = {"arrivals": arrivals, "garbled": garbled}
+            answers_file = os.path.join(folder, "answers.tsv")
+            if os.path.exists(answers_file):
+                with open(answers_file) as f:
+                    result["ear"]["answers"] = [
+                        (float(t), kind, None if cue == "None" else cue)
+                        for t, kind, cue in (line.rstrip("\n").split("\t") for line in f)]
         print(f"\n== {who.capitalize()} player in the window, {language}, Orca's key echo {echo}"
               " (read again)")
         report_blind(session, result, seconds, read_ms, build)
