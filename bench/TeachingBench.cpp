@@ -82,6 +82,15 @@ struct Job {
     CourseResult result;
 };
 
+// "94.6% 790": the medians of the worst true figures at early claims; "-" without any.
+std::string EarlyWorst(const std::vector<double>& accuracies, const std::vector<double>& medians) {
+    if (accuracies.empty())
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%% %.0f", Median(accuracies), Median(medians));
+    return text;
+}
+
 void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
                   const std::vector<Job>& jobs, std::size_t v, int learners) {
     auto resultOf = [&](Mode mode, int learner) -> const CourseResult& {
@@ -92,13 +101,14 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         std::abort();
     };
     std::printf("\n%s learners (%d each)\n", variant.name.c_str(), learners);
-    std::printf("%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %8s %8s %8s %13s %8s %8s\n",
+    std::printf("%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %11s %8s %8s %8s %13s %8s %8s\n",
                 "mode", "reached", "answers", "minutes", "ans/o", "min/o", "faster", "day",
-                "claimlag", "evelag", "lag>1d", "early", "dipclaim", "eve16", "eveall", "mix<1%",
-                "confhit", "nextshort");
+                "claimlag", "evelag", "lag>1d", "early", "earlyworst", "dipclaim", "eve16",
+                "eveall", "mix<1%", "confhit", "nextshort");
     for (Mode mode : modes) {
         int reached = 0, faster = 0, early = 0, overADay = 0;
-        std::vector<double> answers, minutes, answerRatios, minuteRatios, lags, eveningLags;
+        std::vector<double> answers, minutes, answerRatios, minuteRatios, lags, eveningLags,
+            earlyAccuracies, earlyMedians;
         long long evenings = 0, eveningsAll = 0, eveningsClaim = 0, listed = 0, under = 0,
                   confusions = 0, asHits = 0, nexts = 0, nextShort = 0, afterClaim = 0, dipped = 0,
                   days = 0;
@@ -116,6 +126,10 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
             minuteRatios.push_back(r.minutesToMastery / o.minutesToMastery);
             faster += r.minutesToMastery < o.minutesToMastery;
             early += r.earlyClaim;
+            if (r.earlyClaim) {
+                earlyAccuracies.push_back(r.claimWorstAccuracy * 100);
+                earlyMedians.push_back(r.claimWorstMedianMs);
+            }
             played += r.minutes;
             days += r.daysPlayed;
             if (r.mastered) {
@@ -147,12 +161,13 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         };
         std::printf(
             "%-9s %4d/%-2d %8.0f %7.1f %6.2f %6.2f %3d/%-2d %5.1f %8s %6s %3d/%-2d %3d/%-2d "
-            "%8s %8s %13s %8s %8s %8s\n",
+            "%11s %8s %8s %8s %13s %8s %8s\n",
             NameOf(mode), reached, learners, Median(answers), Median(minutes), Median(answerRatios),
             Median(minuteRatios), faster, learners, days > 0 ? played / days : 0.0,
             minutesText(Median(lags)).c_str(), minutesText(Median(eveningLags)).c_str(), overADay,
-            reached, early, learners, Percent(dipped, afterClaim).c_str(),
-            Percent(eveningsAll, evenings).c_str(), Percent(eveningsClaim, evenings).c_str(),
+            reached, early, learners, EarlyWorst(earlyAccuracies, earlyMedians).c_str(),
+            Percent(dipped, afterClaim).c_str(), Percent(eveningsAll, evenings).c_str(),
+            Percent(eveningsClaim, evenings).c_str(),
             (Percent(under, listed) + " of " + std::to_string(listed)).c_str(),
             Percent(asHits, confusions).c_str(), Percent(nextShort, nexts).c_str());
     }
@@ -215,7 +230,9 @@ int main(int argc, char** argv) {
         "end the window (shown again after every game) says all 16 are mastered; evelag: "
         "the same to the first evening saying so; lag>1d: learners whose claimlag is longer "
         "than their own day of play, or who were never told; early: runs whose window first "
-        "said all 16 are mastered while a value was truly short; dipclaim: evenings of the "
+        "said all 16 are mastered while a value was truly short; earlyworst: in those runs, the "
+        "median of the lowest true accuracy and of the highest true median of the 16 at that "
+        "claim; dipclaim: evenings of the "
         "days after that first claim that still said so while a value had truly fallen short "
         "again; eve16: evenings after true mastery showing all 16; eveall: those whose "
         "window said all 16 are mastered; mix<1%%: "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -142,6 +143,12 @@ class Course : private nbx::Reader {
         if (claimDay_ < 0) {
             claimDay_ = day_;
             result_.earlyClaim = !learner_.AllTrulyMastered(plan_.target);
+            for (int v = 0; v < kValues; ++v) {
+                result_.claimWorstAccuracy =
+                    std::min(result_.claimWorstAccuracy, learner_.TrueAccuracy(v));
+                result_.claimWorstMedianMs =
+                    std::max(result_.claimWorstMedianMs, learner_.TrueMedianMs(v));
+            }
         }
         if (lagOpen)
             result_.claimLagMinutes = result_.minutes - result_.minutesToMastery;

@@ -31,6 +31,9 @@ struct CourseResult {
     double claimLagMinutes = -1;
     double eveningClaimLagMinutes = -1;
     bool earlyClaim = false;  // the window's first claim came while a value was truly short
+    // At that first claim, the lowest true accuracy and the highest true median of the 16.
+    double claimWorstAccuracy = 1;
+    double claimWorstMedianMs = 0;
     // The evenings of the days after the first claim, and of those the ones that still claimed
     // all 16 while a value had truly fallen short again (forgetting overnight, which the
     // verdicts' hysteresis does not follow at once).
