@@ -18,10 +18,11 @@ NIBBLOX_BUILD_PACKAGES=("${NIBBLOX_PLAY_PACKAGES[@]}" libgtest-dev libbenchmark-
 # man (with groff) to read the manual page as a player does, the Debian packaging tools (cpack's
 # DEB generator runs dpkg-shlibdeps and file) with lintian to check the package, and the X server
 # and xdotool with which the tests of the real game play it and take its display away, Xlib's
-# headers to read what it shows there, and libfaketime, which fixes the time its draws are
-# seeded from or runs its clock over midnight.
+# headers to read what it shows there, libfaketime, which fixes the time its draws are
+# seeded from or runs its clock over midnight, and PulseAudio with its tools, a private server
+# whose null sink's monitor the sound tests record (without them those tests are skipped).
 NIBBLOX_TEST_PACKAGES=("${NIBBLOX_BUILD_PACKAGES[@]}" desktop-file-utils appstream mandoc man-db
-    dpkg-dev file lintian xvfb xdotool libx11-dev faketime)
+    dpkg-dev file lintian xvfb xdotool libx11-dev faketime pulseaudio pulseaudio-utils)
 # Screenshots and benchmarks run the game on a virtual X server and drive it.
 NIBBLOX_SCREEN_PACKAGES=(xvfb xdotool imagemagick x11-utils libx11-dev)
 # The game played by ear (bench/blind-player): the Orca screen reader with speech-dispatcher
