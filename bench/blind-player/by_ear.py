@@ -654,14 +654,22 @@ def report_blind(session, result, seconds, read_ms, build):
     return score
 
 
+def arrival_value(hertz):
+    """The value an arrival's notes carry, from the pitches of a tone the game played; None for
+    any other tone."""
+    bits = {ArrivalDecoder.ZERO_HZ: "0", ArrivalDecoder.ONE_HZ: "1"}
+    if len(hertz) != 4 or not all(h in bits for h in hertz):
+        return None
+    return int("".join(bits[h] for h in hertz), 2)
+
+
 def report_ear(language, raised, ear, played=()):
     """The arrivals the game sounded (its trace of the tones played) or, without that trace, the
     arrivals it raised as texts, against those the ear decoded from the sound: each is paired
     with the arrival decoded nearest to the usual delay after it (within 0.1 s; values can come
     0.24 s apart), correct when the values agree."""
-    bits = {ArrivalDecoder.ZERO_HZ: "0", ArrivalDecoder.ONE_HZ: "1"}
-    came = [(t, int("".join(bits[h] for h in hertz), 2)) for t, _, hertz in played
-            if len(hertz) == 4 and all(h in bits for h in hertz)]
+    came = [(t, arrival_value(hertz)) for t, _, hertz in played
+            if arrival_value(hertz) is not None]
     what = "sounded"
     if not came:
         what = "raised"
@@ -1182,17 +1190,24 @@ def measure_sound(session, keys):
     typed = 0
     due = None
     language = session.language
+    played = 0  # the tones of the game's trace read so far
     while typed < keys:
         for t, text in session.trace.poll():
             for part in parts_of(text):
                 kind = kind_of(language, part)
                 events.append((t + mono_minus_wall, kind or part))
-                if kind == "arrival":
-                    waiting.append(int(part.replace(" ", ""), 2))
-                    # Between two ticks: the arrival's sound has ended, the next is far off.
-                    due = t + mono_minus_wall + 0.4
                 if kind == "game over":
                     keys = typed
+        # With Sound on an arrival is told by its notes alone: the values come from the trace of
+        # the tones played.
+        for t, _, hertz in session.trace.played[played:]:
+            value = arrival_value(hertz)
+            if value is not None:
+                events.append((t + mono_minus_wall, "arrival"))
+                waiting.append(value)
+                # Between two ticks: the arrival's sound has ended, the next is far off.
+                due = t + mono_minus_wall + 0.4
+        played = len(session.trace.played)
         if due and time.monotonic() >= due and waiting:
             due = None
             value = waiting.popleft()
