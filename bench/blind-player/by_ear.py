@@ -558,8 +558,9 @@ def statistics_tour(session, speech):
     step("Escape: the ranking closed", "Escape")
     # Orca names the window and the grid's panel before the grid's cell: about 4.5 s in all.
     step("Ctrl+T: the statistics window", "ctrl+t", wait=8)
+    # Orca says a chart's panel and name, then its figures (its description): about 3 s in.
     for i in range(6):
-        step(f"Tab {i + 1}", "Tab")
+        step(f"Tab {i + 1}", "Tab", wait=5)
     for key in ["Right", "Right", "Down", "Left"]:
         step(key, key, wait=5)
     step("Escape", "Escape")
