@@ -669,8 +669,8 @@ def report_ear(language, raised, ear, played=()):
     arrivals it raised as texts, against those the ear decoded from the sound: each is paired
     with the arrival decoded nearest to the usual delay after it (within 0.1 s; values can come
     0.24 s apart), correct when the values agree."""
-    came = [(t, arrival_value(hertz)) for t, _, hertz in played
-            if arrival_value(hertz) is not None]
+    came = [(t, value) for t, _, hertz in played
+            if (value := arrival_value(hertz)) is not None]
     what = "sounded"
     if not came:
         what = "raised"
@@ -946,6 +946,33 @@ class SinkRecorder:
         return found
 
 
+class PitchMeter:
+    """The amplitude of each of `hertz` in a window of `size` frames of one channel: Goertzel's
+    measure through a Hann window, as dot products (plain Python)."""
+
+    RATE = 48000
+
+    def __init__(self, size, hertz):
+        hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (size - 1)) for i in range(size)]
+        self.size = size
+        self.templates = [[[h * f(2 * math.pi * hz * i / self.RATE) for i, h in enumerate(hann)]
+                           for f in (math.cos, math.sin)] for hz in hertz]
+        self.scale = 2 / sum(hann)  # from a dot product's size to the sine's amplitude
+
+    def window(self, samples, frame):
+        """The interleaved 16-bit stereo frames from `frame` on, or None where all are silent."""
+        window = array.array("h")
+        window.frombytes(bytes(samples[frame * 4: (frame + self.size) * 4]))
+        return None if window.count(0) == len(window) else window
+
+    def levels(self, window):
+        """For the left, then the right channel of interleaved `window`: each pitch's level."""
+        return [[self.scale * math.hypot(sum(map(operator.mul, side, cos)),
+                                         sum(map(operator.mul, side, sin)))
+                 for cos, sin in self.templates]
+                for side in (window[0::2], window[1::2])]
+
+
 class ArrivalDecoder:
     """The values an arrival's sound carries: its four notes told apart by their pitches, a high
     one (ONE_HZ) for 1 and a low one (ZERO_HZ) for 0, the most significant first, and its column
@@ -975,11 +1002,7 @@ class ArrivalDecoder:
     NEXT_NOTE = 0.088
 
     def __init__(self):
-        n = self.WINDOW
-        hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1)) for i in range(n)]
-        self.templates = [[h * f(2 * math.pi * hz * i / self.RATE) for i, h in enumerate(hann)]
-                          for hz in (self.ZERO_HZ, self.ONE_HZ) for f in (math.cos, math.sin)]
-        self.scale = 2 / sum(hann)  # from a dot product's size to the sine's amplitude
+        self.meter = PitchMeter(self.WINDOW, (self.ZERO_HZ, self.ONE_HZ))
         self.at = 0  # the first frame of the next window
         # The note sounding: [first window's frame, bit, windows, left, right, windows since].
         self.note = None
@@ -991,29 +1014,16 @@ class ArrivalDecoder:
         self.arrivals = []  # every arrival: {t (wall clock), frame, value, column}
         self.garbled = 0
 
-    def levels(self, window):
-        """The amplitudes of (0, 1) on the left and on the right in interleaved `window`."""
-        out = []
-        for side in (window[0::2], window[1::2]):
-            pair = []
-            for k in (0, 2):
-                c = sum(map(operator.mul, side, self.templates[k]))
-                si = sum(map(operator.mul, side, self.templates[k + 1]))
-                pair.append(self.scale * math.hypot(c, si))
-            out.append(pair)
-        return out
-
     def decode(self, samples):
         """Reads on in `samples` (all the interleaved 16-bit stereo bytes so far); returns the
         arrivals completed."""
         found = []
         frames = len(samples) // 4
         while self.at + self.WINDOW <= frames:
-            window = array.array("h")
-            window.frombytes(bytes(samples[self.at * 4: (self.at + self.WINDOW) * 4]))
+            window = self.meter.window(samples, self.at)
             sound = None
-            if window.count(0) != len(window):
-                (l0, l1), (r0, r1) = self.levels(window)
+            if window:
+                (l0, l1), (r0, r1) = self.meter.levels(window)
                 if max(l0, l1, r0, r1) > self.ON:
                     sound = (1 if max(l1, r1) > max(l0, r0) else 0, max(l0, l1), max(r0, r1))
             found += self.window(self.at, sound)
@@ -1108,31 +1118,17 @@ class AnswerCues:
     ON = 0.04 * 32768  # a hit is 25% of full scale; its rise passes a pitch within a window
 
     def __init__(self):
-        n = self.WINDOW
-        hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (n - 1)) for i in range(n)]
-        self.templates = {
-            cue: [[h * f(2 * math.pi * hz * i / self.RATE) for i, h in enumerate(hann)]
-                  for f in (math.cos, math.sin)]
-            for cue, hz in self.PITCHES.items()}
-        self.scale = 2 / sum(hann)
+        self.meter = PitchMeter(self.WINDOW, self.PITCHES.values())
 
     def heard(self, samples, first, last):
         """The cues heard between frames `first` and `last`: "miss", "chain", "hit" or None."""
         found = set()
         for at in range(max(0, first), last - self.WINDOW, self.HOP):
-            window = array.array("h")
-            window.frombytes(bytes(samples[at * 4: (at + self.WINDOW) * 4]))
-            if window.count(0) == len(window):
+            window = self.meter.window(samples, at)
+            if not window:
                 continue
-            for cue, (cos, sin) in self.templates.items():
-                if cue in found:
-                    continue
-                for side in (window[0::2], window[1::2]):
-                    level = self.scale * math.hypot(sum(map(operator.mul, side, cos)),
-                                                    sum(map(operator.mul, side, sin)))
-                    if level > self.ON:
-                        found.add(cue)
-                        break
+            for side in self.meter.levels(window):
+                found.update(cue for cue, level in zip(self.PITCHES, side) if level > self.ON)
         return next((cue for cue in ("miss", "chain", "hit") if cue in found), None)
 
     def check(self, recorder, wall_minus_mono, answers):

@@ -18,6 +18,22 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Waits up to `limit` for child `pid` to end; its wait status, or nothing when it still runs.
+std::optional<int> AwaitChild(pid_t pid, std::chrono::milliseconds limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
+}
+
+}  // namespace
+
 GameProcess::GameProcess(const fs::path& program, std::vector<std::string> environment,
                          const fs::path& errorFile, const std::function<void()>& inChild)
     : errorFile_(errorFile) {
@@ -61,14 +77,9 @@ GameProcess::~GameProcess() {
 }
 
 std::optional<int> GameProcess::AwaitEnd(std::chrono::milliseconds limit) {
-    const auto giveUp = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= giveUp)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    pid_ = -1;
+    const std::optional<int> status = AwaitChild(pid_, limit);
+    if (status)
+        pid_ = -1;
     return status;
 }
 
@@ -125,18 +136,8 @@ PrivateDisplay::PrivateDisplay() {
 PrivateDisplay::~PrivateDisplay() {
     // Asked to end first, so that it removes its lock and socket for the next server; killed
     // when it has not ended within seconds.
-    if (server_ > 0 && kill(server_, SIGTERM) == 0) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            if (waitpid(server_, nullptr, WNOHANG) != 0) {
-                server_ = -1;
-                break;
-            }
-            if (std::chrono::steady_clock::now() >= giveUp)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
+    if (server_ > 0 && kill(server_, SIGTERM) == 0 && AwaitChild(server_, std::chrono::seconds(5)))
+        server_ = -1;
     Kill();
 }
 
