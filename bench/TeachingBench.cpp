@@ -91,8 +91,21 @@ std::string EarlyWorst(const std::vector<double>& accuracies, const std::vector<
     return text;
 }
 
+// How far short a claim may be of the sharp target before it counts as far from the truth: the
+// statistics cannot tell a value read in 808 ms from one read in 795 ms, or 94.6% right from
+// 95.2%, in the attempts a learner makes in a day.
+constexpr double kFarAccuracyPoints = 0.01;
+constexpr double kFarMedianShare = 0.02;
+
+bool FarFromTheTruth(const CourseResult& result, const learning::MasteryTarget& target) {
+    return result.earlyClaim &&
+           (result.claimWorstAccuracy < target.accuracy - kFarAccuracyPoints ||
+            result.claimWorstMedianMs > target.medianMs * (1 + kFarMedianShare));
+}
+
 void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
-                  const std::vector<Job>& jobs, std::size_t v, int learners) {
+                  const std::vector<Job>& jobs, std::size_t v, int learners,
+                  const learning::MasteryTarget& target) {
     auto resultOf = [&](Mode mode, int learner) -> const CourseResult& {
         for (const Job& job : jobs) {
             if (job.variant == v && job.mode == mode && job.learner == learner)
@@ -101,12 +114,13 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         std::abort();
     };
     std::printf("\n%s learners (%d each)\n", variant.name.c_str(), learners);
-    std::printf("%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %11s %8s %8s %8s %13s %8s %8s\n",
-                "mode", "reached", "answers", "minutes", "ans/o", "min/o", "faster", "day",
-                "claimlag", "evelag", "lag>1d", "early", "earlyworst", "dipclaim", "eve16",
-                "eveall", "mix<1%", "confhit", "nextshort");
+    std::printf(
+        "%-9s %7s %8s %7s %6s %6s %6s %5s %8s %6s %6s %6s %7s %11s %8s %8s %8s %13s %8s %8s\n",
+        "mode", "reached", "answers", "minutes", "ans/o", "min/o", "faster", "day", "claimlag",
+        "evelag", "lag>1d", "early", "farearly", "earlyworst", "dipclaim", "eve16", "eveall",
+        "mix<1%", "confhit", "nextshort");
     for (Mode mode : modes) {
-        int reached = 0, faster = 0, early = 0, overADay = 0;
+        int reached = 0, faster = 0, early = 0, farEarly = 0, overADay = 0;
         std::vector<double> answers, minutes, answerRatios, minuteRatios, lags, eveningLags,
             earlyAccuracies, earlyMedians;
         long long evenings = 0, eveningsAll = 0, eveningsClaim = 0, listed = 0, under = 0,
@@ -126,6 +140,7 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
             minuteRatios.push_back(r.minutesToMastery / o.minutesToMastery);
             faster += r.minutesToMastery < o.minutesToMastery;
             early += r.earlyClaim;
+            farEarly += FarFromTheTruth(r, target);
             if (r.earlyClaim) {
                 earlyAccuracies.push_back(r.claimWorstAccuracy * 100);
                 earlyMedians.push_back(r.claimWorstMedianMs);
@@ -161,13 +176,13 @@ void PrintVariant(const Variant& variant, const std::vector<Mode>& modes,
         };
         std::printf(
             "%-9s %4d/%-2d %8.0f %7.1f %6.2f %6.2f %3d/%-2d %5.1f %8s %6s %3d/%-2d %3d/%-2d "
-            "%11s %8s %8s %8s %13s %8s %8s\n",
+            "%4d/%-2d %11s %8s %8s %8s %13s %8s %8s\n",
             NameOf(mode), reached, learners, Median(answers), Median(minutes), Median(answerRatios),
             Median(minuteRatios), faster, learners, days > 0 ? played / days : 0.0,
             minutesText(Median(lags)).c_str(), minutesText(Median(eveningLags)).c_str(), overADay,
-            reached, early, learners, EarlyWorst(earlyAccuracies, earlyMedians).c_str(),
-            Percent(dipped, afterClaim).c_str(), Percent(eveningsAll, evenings).c_str(),
-            Percent(eveningsClaim, evenings).c_str(),
+            reached, early, learners, farEarly, learners,
+            EarlyWorst(earlyAccuracies, earlyMedians).c_str(), Percent(dipped, afterClaim).c_str(),
+            Percent(eveningsAll, evenings).c_str(), Percent(eveningsClaim, evenings).c_str(),
             (Percent(under, listed) + " of " + std::to_string(listed)).c_str(),
             Percent(asHits, confusions).c_str(), Percent(nextShort, nexts).c_str());
     }
@@ -230,7 +245,10 @@ int main(int argc, char** argv) {
         "end the window (shown again after every game) says all 16 are mastered; evelag: "
         "the same to the first evening saying so; lag>1d: learners whose claimlag is longer "
         "than their own day of play, or who were never told; early: runs whose window first "
-        "said all 16 are mastered while a value was truly short; earlyworst: in those runs, the "
+        "said all 16 are mastered while a value was truly short; farearly: those in which a value "
+        "was truly more than 1 point under the accuracy target or more than 2%% over the time "
+        "target; "
+        "earlyworst: in those runs, the "
         "median of the lowest true accuracy and of the highest true median of the 16 at that "
         "claim; dipclaim: evenings of the "
         "days after that first claim that still said so while a value had truly fallen short "
@@ -241,7 +259,7 @@ int main(int argc, char** argv) {
         "copy of the value typed; nextshort: evenings whose Next names a value truly "
         "short\n");
     for (std::size_t v = 0; v < variants.size(); ++v)
-        PrintVariant(variants[v], modes, jobs, v, options.learners);
+        PrintVariant(variants[v], modes, jobs, v, options.learners, plan.target);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("\n%zu courses in %.0f s on %d threads\n", jobs.size(), seconds, options.threads);
