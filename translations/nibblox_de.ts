@@ -435,6 +435,20 @@ Hexadezimalziffern, bevor die Spalten voll sind.</translation>
         <source>today</source>
         <translation>heute</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>Keine Spiele am letzten Tag</numerusform>
+            <numerusform>Keine Spiele in den letzten %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>am anderen Tag keine Spiele</numerusform>
+            <numerusform>an den anderen %n Tagen keine Spiele</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

@@ -435,6 +435,20 @@ hexadecimal digits before the columns fill up.</translation>
         <source>today</source>
         <translation>today</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>No games in the last day</numerusform>
+            <numerusform>No games in the last %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>no games on the other day</numerusform>
+            <numerusform>no games on the other %n days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

@@ -435,6 +435,20 @@ hexadecimal digits before the columns fill up.</source>
         <source>today</source>
         <translation>hoy</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>Ninguna partida en el último día</numerusform>
+            <numerusform>Ninguna partida en los últimos %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>ninguna partida el otro día</numerusform>
+            <numerusform>ninguna partida los otros %n días</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

@@ -436,6 +436,20 @@ de 4 bits comme chiffres hexadécimaux avant que les colonnes se remplissent.</t
         <source>today</source>
         <translation>aujourd’hui</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>Aucune partie le dernier jour</numerusform>
+            <numerusform>Aucune partie ces %n derniers jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>aucune partie l’autre jour</numerusform>
+            <numerusform>aucune partie les %n autres jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

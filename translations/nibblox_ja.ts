@@ -434,6 +434,18 @@ hexadecimal digits before the columns fill up.</source>
         <source>today</source>
         <translation>今日</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>過去 %n 日間はゲームなし</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>ほかの %n 日はゲームなし</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

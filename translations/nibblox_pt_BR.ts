@@ -435,6 +435,20 @@ hexadecimal digits before the columns fill up.</source>
         <source>today</source>
         <translation>hoje</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>Nenhuma partida no último dia</numerusform>
+            <numerusform>Nenhuma partida nos últimos %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>nenhuma partida no outro dia</numerusform>
+            <numerusform>nenhuma partida nos outros %n dias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

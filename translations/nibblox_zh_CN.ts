@@ -433,6 +433,18 @@ hexadecimal digits before the columns fill up.</source>
         <source>today</source>
         <translation>今天</translation>
     </message>
+    <message numerus="yes">
+        <source>No games in the last %n day(s)</source>
+        <translation>
+            <numerusform>最近 %n 天没有对局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no games on the other %n day(s)</source>
+        <translation>
+            <numerusform>其他 %n 天没有对局</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>learning::qt::ProgressChart</name>

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QImage>
+#include <QLocale>
 #include <QTest>
 #include <filesystem>
 
@@ -33,6 +35,35 @@ GameRecord GameAt(long long seconds) {
         game.misses.push_back(
             {game::Answer::FromNumber(11), {game::ValueAt(13)}, game::ValueAt(13), 10 + i});
     return game;
+}
+
+// The local date of `seconds` as the days chart names it.
+QString DateAt(long long seconds) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds).date(), QLocale::ShortFormat);
+}
+
+// Only the days with games are named: a screen reader said "0 games" for each of the others.
+TEST(StatisticsDaysTest, TheDaysChartNamesTheDaysWithGamesAndCountsTheOthers) {
+    DayBars bars;
+    Days days;
+    days.today = 20'000;
+    bars.SetDays(days);
+    EXPECT_EQ(bars.accessibleDescription(), "No games in the last 14 day(s)");
+
+    days.games[0] = 1;
+    days.games[kDayBars - 1] = 4;
+    bars.SetDays(days);
+    const auto date = [](std::int64_t day) {
+        return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::ShortFormat);
+    };
+    EXPECT_EQ(bars.accessibleDescription(), date(20'000 - (kDayBars - 1)) + ": 1 game(s); " +
+                                                date(20'000) +
+                                                ": 4 game(s); no games on the other 12 day(s)");
+
+    days.games.fill(2);
+    bars.SetDays(days);
+    EXPECT_EQ(bars.accessibleDescription().split("; ").size(), kDayBars) << "every day named";
+    EXPECT_FALSE(bars.accessibleDescription().contains("no games"));
 }
 
 TEST(StatisticsDaysTest, CellsSayAClearTrendAndNothingWithoutEvidence) {
@@ -125,11 +156,9 @@ TEST_F(StatisticsDaysWindowTest, ShowsGamesPerDayAsBarsAScreenReaderCanRead) {
         << window.TodayLabel()->text().toStdString();
 
     DayBars& bars = *window.GamesPerDay();
-    const QStringList days = bars.accessibleDescription().split("; ");
-    ASSERT_EQ(days.size(), kDayBars);
-    EXPECT_TRUE(days[kDayBars - 1].endsWith(": 3 game(s)")) << days.last().toStdString();
-    EXPECT_TRUE(days[kDayBars - 2].endsWith(": 2 game(s)"));
-    EXPECT_TRUE(days[kDayBars - 3].endsWith(": 0 game(s)"));
+    EXPECT_EQ(bars.accessibleDescription(), DateAt(1'799'913'600) + ": 2 game(s); " +
+                                                DateAt(1'800'000'000) +
+                                                ": 3 game(s); no games on the other 12 day(s)");
     EXPECT_EQ(bars.accessibleName(), "Games per day");
 
     window.show();
@@ -159,8 +188,9 @@ TEST_F(StatisticsDaysWindowTest, ALaterOpenShowsTheGamesWrittenMeanwhile) {
     EXPECT_TRUE(again->TotalsLabel()->text().contains("Games: 6"))
         << again->TotalsLabel()->text().toStdString();
     EXPECT_TRUE(again->TodayLabel()->text().contains("Today: 4 game(s)"));
-    EXPECT_EQ(again->GamesPerDay()->accessibleDescription().split("; ").last().right(9),
-              "4 game(s)");
+    EXPECT_TRUE(again->GamesPerDay()->accessibleDescription().contains(DateAt(1'800'000'500) +
+                                                                       ": 4 game(s)"))
+        << again->GamesPerDay()->accessibleDescription().toStdString();
 }
 
 // Left open over midnight, the window moves on with the day: today's games become yesterday's.
@@ -174,10 +204,10 @@ TEST_F(StatisticsDaysWindowTest, AWindowLeftOpenOverMidnightFollowsTheDay) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window.TodayLabel()->text().contains("Today: no games yet"); }, 2000))
         << window.TodayLabel()->text().toStdString();
-    const QStringList days = window.GamesPerDay()->accessibleDescription().split("; ");
-    ASSERT_EQ(days.size(), kDayBars);
-    EXPECT_TRUE(days[kDayBars - 1].endsWith(": 0 game(s)")) << days.last().toStdString();
-    EXPECT_TRUE(days[kDayBars - 2].endsWith(": 3 game(s)"));
+    // Yesterday's three are named, and no day after them: today has none.
+    EXPECT_TRUE(window.GamesPerDay()->accessibleDescription().endsWith(
+        DateAt(1'800'000'000) + ": 3 game(s); no games on the other 12 day(s)"))
+        << window.GamesPerDay()->accessibleDescription().toStdString();
 }
 
 }  // namespace

@@ -37,12 +37,24 @@ void DayBars::SetDays(const Days& days) {
 }
 
 QString DayBars::Summary() const {
+    // The days with games are named; the others are only counted, since a screen reader took
+    // some 18 s to say "0 games" for each of them.
     QStringList parts;
+    int withoutGames = 0;
     for (int i = 0; i < kDayBars; ++i) {
+        const std::int32_t games = days_.games[static_cast<std::size_t>(i)];
+        if (games <= 0) {
+            ++withoutGames;
+            continue;
+        }
         const std::int64_t day = days_.today - (kDayBars - 1 - i);
-        parts << tr("%1: %n game(s)", nullptr, days_.games[static_cast<std::size_t>(i)])
+        parts << tr("%1: %n game(s)", nullptr, games)
                      .arg(QLocale().toString(DateOf(day), QLocale::ShortFormat));
     }
+    if (parts.isEmpty())
+        return tr("No games in the last %n day(s)", nullptr, kDayBars);
+    if (withoutGames > 0)
+        parts << tr("no games on the other %n day(s)", nullptr, withoutGames);
     return parts.join(QStringLiteral("; "));
 }
 

@@ -21,7 +21,8 @@ class DayBars : public QWidget {
 
     // The bar of day `index` (0 = the oldest shown), in widget coordinates; empty for no game.
     QRect BarRect(int index) const;
-    // The text a screen reader reads: each day's games, the oldest first.
+    // The text a screen reader reads: the games of each day that had any, the oldest first, and
+    // how many days had none.
     QString Summary() const;
 
     static const QColor kBarColour;
