@@ -48,7 +48,10 @@ PLURALS = {
     ),
     "%1: %n game(s)": ("%1: %n game", "%1: %n games"),
     "No games in the last %n day(s)": ("No games in the last day", "No games in the last %n days"),
-    "no games on the other %n day(s)": ("no games on the other day", "no games on the other %n days"),
+    "no games on the other %n day(s)": (
+        "no games on the other day",
+        "no games on the other %n days",
+    ),
     "Streak: %n day(s)": ("Streak: %n day", "Streak: %n days"),
     "%n second(s) played": ("%n second played", "%n seconds played"),
     "%n minute(s) played": ("%n minute played", "%n minutes played"),
