@@ -247,17 +247,13 @@ int main(int argc, char** argv) {
         "than their own day of play, or who were never told; early: runs whose window first "
         "said all 16 are mastered while a value was truly short; farearly: those in which a value "
         "was truly more than 1 point under the accuracy target or more than 2%% over the time "
-        "target; "
-        "earlyworst: in those runs, the "
-        "median of the lowest true accuracy and of the highest true median of the 16 at that "
-        "claim; dipclaim: evenings of the "
-        "days after that first claim that still said so while a value had truly fallen short "
-        "again; eve16: evenings after true mastery showing all 16; eveall: those whose "
-        "window said all 16 are mastered; mix<1%%: "
-        "listed mix-ups with a true rate under 1%%, of all listed on the evenings; confhit: true "
-        "confusions that took a "
-        "copy of the value typed; nextshort: evenings whose Next names a value truly "
-        "short\n");
+        "target; earlyworst: in those runs, the median of the lowest true accuracy and of the "
+        "highest true median of the 16 at that claim; dipclaim: evenings of the days after that "
+        "first claim that still said so while a value had truly fallen short again; eve16: "
+        "evenings after true mastery showing all 16; eveall: those whose window said all 16 are "
+        "mastered; mix<1%%: listed mix-ups with a true rate under 1%%, of all listed on the "
+        "evenings; confhit: true confusions that took a copy of the value typed; nextshort: "
+        "evenings whose Next names a value truly short\n");
     for (std::size_t v = 0; v < variants.size(); ++v)
         PrintVariant(variants[v], modes, jobs, v, options.learners, plan.target);
     const double seconds =

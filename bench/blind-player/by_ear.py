@@ -950,7 +950,7 @@ class PitchMeter:
     """The amplitude of each of `hertz` in a window of `size` frames of one channel: Goertzel's
     measure through a Hann window, as dot products (plain Python)."""
 
-    RATE = 48000
+    RATE = SinkRecorder.RATE
 
     def __init__(self, size, hertz):
         hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / (size - 1)) for i in range(size)]
@@ -984,7 +984,7 @@ class ArrivalDecoder:
     the one before and one in each slot of NOTE_STEP, are an arrival; fewer before such a
     silence, or a slot left empty, are counted as garbled."""
 
-    RATE = 48000
+    RATE = SinkRecorder.RATE
     ZERO_HZ, ONE_HZ = 2093, 3136
     WINDOW = 480  # 10 ms: pitches 100 Hz apart are told apart, a 15 ms gap holds a silent window
     HOP = 120  # 2.5 ms
@@ -1110,7 +1110,7 @@ class AnswerCues:
     the fall (Goertzel's measure through a Hann window): the miss's, the chain's top, and the
     hit's top, which a chain passes too. A pitch is heard when it is over ON on either side."""
 
-    RATE = 48000
+    RATE = SinkRecorder.RATE
     WINDOW = 960  # 20 ms: pitches 100 Hz apart are told apart, and a 150 Hz cycle fits three times
     HOP = 480
     AROUND = (-0.08, 0.25)  # the sound begins about 15 ms after the key; keys are 0.6 s apart
